@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/names.h"
+#include "platform/symbol.h"
+
+namespace zv {
+
+// The baked pictures, by symbol name. It reads the index and the masks only; decoding images is the
+// renderer's business, so a headless run decodes nothing. Missing or damaged data throws DataError.
+class Library {
+ public:
+  explicit Library(const std::filesystem::path& dataFolder);
+  // A library of symbols made in memory, whose pictures the caller keeps alive.
+  explicit Library(std::vector<Symbol> symbols);
+  ~Library();
+
+  // Loaded on first use; the reference stays good for the library's life.
+  const Symbol& symbol(ArtName name) const;
+  std::vector<std::string> symbolNames() const;
+
+  std::filesystem::path imageFile(const Picture& picture) const;
+  std::filesystem::path fontFile(Font font) const;
+
+ private:
+  struct Contents;
+  std::unique_ptr<Contents> contents_;
+};
+
+}  // namespace zv

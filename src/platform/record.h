@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zv {
+
+// What a record can hold under a key. An empty list is of neither list type in particular.
+using Value = std::variant<bool, int, double, std::string, std::vector<int>, std::vector<std::string>>;
+
+// A named set of typed keys that outlives the program. Changes stay in memory until `flush`.
+class Record {
+ public:
+  // Reads the record. One that cannot be read is set aside under another name and counts as empty.
+  Record(const std::filesystem::path& folder, std::string_view name);
+
+  bool has(std::string_view key) const;
+  // Nothing when the key is absent or holds another type. An integer also reads as a real.
+  template <class T>
+  std::optional<T> get(std::string_view key) const;
+  void set(std::string_view key, Value value);
+
+  using Values = std::map<std::string, Value, std::less<>>;
+  const Values& values() const { return values_; }
+  // Takes back changes that could not be flushed, given what `values` held before them.
+  void restore(Values values) { values_ = std::move(values); }
+
+  // Replaces the stored record in one step. On failure the stored one is still the old one, whole.
+  [[nodiscard]] bool flush();
+
+ private:
+  Values values_;
+};
+
+}  // namespace zv
