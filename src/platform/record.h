@@ -34,7 +34,9 @@ class Record {
   [[nodiscard]] bool flush();
 
  private:
+  std::filesystem::path file_;
   Values values_;
+  bool unreadableInPlace_ = false;  // it could not be set aside yet, and must not be written over
 };
 
 }  // namespace zv

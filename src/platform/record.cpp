@@ -1,0 +1,61 @@
+#include "platform/record.h"
+
+#include "platform/durable_file.h"
+#include "platform/record_format.h"
+
+namespace zv {
+namespace {
+
+template <class T>
+constexpr bool isList = std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<std::string>>;
+
+bool isEmptyList(const Value& value) {
+  return value == Value(std::vector<int>{}) || value == Value(std::vector<std::string>{});
+}
+
+}  // namespace
+
+Record::Record(const std::filesystem::path& folder, std::string_view name)
+    : file_(folder / (std::string(name) + ".json")) {
+  if (isAbsent(file_)) return;
+  const auto text = readWhole(file_);
+  if (auto stored = text ? decodeRecord(*text) : std::nullopt) {
+    values_ = std::move(*stored);
+  } else {
+    unreadableInPlace_ = !setAside(file_);
+  }
+}
+
+bool Record::has(std::string_view key) const { return values_.contains(key); }
+
+template <class T>
+std::optional<T> Record::get(std::string_view key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  const Value& value = found->second;
+  if (const T* exact = std::get_if<T>(&value)) return *exact;
+  if constexpr (std::is_same_v<T, double>) {
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+  } else if constexpr (isList<T>) {
+    if (isEmptyList(value)) return T{};
+  }
+  return std::nullopt;
+}
+
+template std::optional<bool> Record::get(std::string_view) const;
+template std::optional<int> Record::get(std::string_view) const;
+template std::optional<double> Record::get(std::string_view) const;
+template std::optional<std::string> Record::get(std::string_view) const;
+template std::optional<std::vector<int>> Record::get(std::string_view) const;
+template std::optional<std::vector<std::string>> Record::get(std::string_view) const;
+
+void Record::set(std::string_view key, Value value) {
+  values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+bool Record::flush() {
+  if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !setAside(file_);
+  return !unreadableInPlace_ && replaceWhole(file_, encodeRecord(values_));
+}
+
+}  // namespace zv

@@ -1,0 +1,142 @@
+#include "platform/record.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <set>
+
+#include "platform/durable_file.h"
+#include "platform/temporary_folder.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordTest : public testing::Test {
+ protected:
+  Record open() const { return Record(folder, "savedata"); }
+
+  bool store(const Record::Values& values) const {
+    Record record = open();
+    record.restore(values);
+    return record.flush();
+  }
+
+  std::set<std::string> contentsOfFolder() const {
+    std::set<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) contents.insert(*readWhole(entry.path()));
+    return contents;
+  }
+
+  TemporaryFolder home;
+  fs::path folder = home.path() / "not" / "made yet";
+  fs::path file = folder / "savedata.json";
+};
+
+TEST_F(RecordTest, EveryTypeComesBackAsItWasFlushed) {
+  const Record::Values values = {
+      {"flag", true},
+      {"lowest", std::numeric_limits<int>::min()},
+      {"real", 0.1 + 0.2},
+      {"whole real", 480.0},
+      {"text", std::string("\"Zélvane\"\n")},
+      {"numbers", std::vector<int>{6, -8, 9}},
+      {"texts", std::vector<std::string>{"12", ""}},
+  };
+  ASSERT_TRUE(store(values));
+  open().set("flag", false);  // never flushed
+
+  EXPECT_EQ(open().values(), values);
+  EXPECT_TRUE(Record(folder, "autosave").values().empty());
+}
+
+TEST_F(RecordTest, AKeyReadsOnlyAsItsOwnType) {
+  ASSERT_TRUE(store({{"count", 3},
+                     {"real", 3.0},
+                     {"empty", std::vector<std::string>{}},
+                     {"numbers", std::vector<int>{1}},
+                     {"endless", std::numeric_limits<double>::infinity()}}));
+  const Record record = open();
+  EXPECT_EQ(record.get<double>("count"), 3.0);
+  EXPECT_TRUE(record.get<std::vector<int>>("empty"));
+  EXPECT_TRUE(record.get<std::vector<std::string>>("empty"));
+  EXPECT_FALSE(record.get<bool>("count"));
+  EXPECT_FALSE(record.get<int>("real"));
+  EXPECT_FALSE(record.get<std::vector<std::string>>("numbers"));
+  EXPECT_FALSE(record.has("endless"));
+}
+
+TEST_F(RecordTest, EveryCutOrFlippedRecordCountsAsAbsentAndIsKept) {
+  ASSERT_TRUE(store({{"dacos", 120}}));
+  const std::string good = *readWhole(file);
+  std::set<std::string> damaged;
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    damaged.insert(good.substr(0, at));
+    std::string flipped = good;
+    flipped[at] ^= 1;
+    damaged.insert(flipped);
+  }
+  for (const std::string& text : damaged) {
+    std::ofstream(file) << text;
+    EXPECT_TRUE(open().values().empty()) << text;
+  }
+
+  ASSERT_TRUE(store({{"dacos", 120}}));
+  damaged.insert(good);
+  EXPECT_EQ(contentsOfFolder(), damaged);
+}
+
+TEST_F(RecordTest, AFullDiskFailsTheFlushAndLeavesOnlyTheOldRecord) {
+  ASSERT_TRUE(store({{"dacos", 1}}));
+  const auto before = contentsOfFolder();
+  const auto flushOnAFullDisk = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit room{200, 200};
+    setrlimit(RLIMIT_FSIZE, &room);
+    _exit(store({{"long", std::string(1000, 'x')}}));
+  };
+  EXPECT_EXIT(flushOnAFullDisk(), testing::ExitedWithCode(false), "");
+  EXPECT_EQ(contentsOfFolder(), before);
+}
+
+TEST_F(RecordTest, AFolderThatCannotBeMadeFailsTheFlushUntilItCan) {
+  std::ofstream(folder.parent_path()) << "in the way";
+  Record record = open();
+  record.set("dacos", 5);
+  EXPECT_FALSE(record.flush());
+
+  fs::remove(folder.parent_path());
+  EXPECT_TRUE(record.flush());
+  EXPECT_EQ(open().get<int>("dacos"), 5);
+}
+
+TEST_F(RecordTest, AKillDuringAFlushLeavesOneWholeRecord) {
+  const auto generation = [](int number) {
+    return Record::Values{{"number", number}, {"bulk", std::vector<int>(2000, number)}};
+  };
+  ASSERT_TRUE(store(generation(0)));
+  std::mt19937 random(1);
+  for (int round = 0; round < 60; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int number = 1;; ++number) store(generation(number));
+    }
+    usleep(random() % 10'000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const Record record = open();
+    ASSERT_EQ(record.values(), generation(record.get<int>("number").value_or(-1)));
+  }
+}
+
+}  // namespace
+}  // namespace zv
