@@ -1,0 +1,34 @@
+#include "platform/bitmap.h"
+
+#include <cmath>
+
+#include "platform/display.h"
+
+namespace zv {
+
+Bitmap::Bitmap(const Display& display, ArtName name) : frame_(display.library().symbol(name).frames.front()) {
+  restore();
+}
+
+void Bitmap::erase(const Rect& box) {
+  const Rect whole{std::floor(box.left), std::floor(box.top), std::floor(box.right), std::floor(box.bottom)};
+  const Rect hole = whole.intersection(frame_.bounds);
+  if (hole.empty()) return;
+  holes_.push_back(hole);
+
+  const Rect bits = hole.moved(frame_.bounds.topLeft() * -1);
+  for (int row = static_cast<int>(bits.top); row < bits.bottom; ++row) {
+    for (int column = static_cast<int>(bits.left); column < bits.right; ++column) left_.clear(column, row);
+  }
+}
+
+void Bitmap::restore() {
+  left_ = frame_.picture ? frame_.picture->mask : Mask{};
+  holes_.clear();
+}
+
+void Bitmap::paintSelf(Painter& painter, const Pose& pose) const {
+  if (frame_.picture) painter.picture(frame_, holes_, pose);
+}
+
+}  // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/names.h"
+#include "platform/node.h"
+
+namespace zv {
+
+class Display;
+
+// A copy of a symbol's first frame that can be rubbed away. What is erased is neither drawn nor solid.
+class Bitmap : public Node {
+ public:
+  Bitmap(const Display& display, ArtName name);
+
+  // `box` is in the bitmap's own points, and is cut to whole ones.
+  void erase(const Rect& box);
+  void restore();
+
+  Shape shape() const override { return {frame_.bounds, &left_}; }
+
+ protected:
+  void paintSelf(Painter& painter, const Pose& pose) const override;
+
+ private:
+  const Frame& frame_;
+  Mask left_;
+  std::vector<Rect> holes_;
+};
+
+}  // namespace zv
