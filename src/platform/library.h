@@ -19,6 +19,10 @@ class Library {
   explicit Library(std::vector<Symbol> symbols);
   ~Library();
 
+  // Throws if any image, symbol or font file is absent or of the wrong size. It opens none of them, so
+  // the game can afford it at launch and need not fail in the middle of play.
+  void checkFiles() const;
+
   // Loaded on first use; the reference stays good for the library's life.
   const Symbol& symbol(ArtName name) const;
   std::vector<std::string> symbolNames() const;

@@ -1,0 +1,103 @@
+#include "platform/library.h"
+
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "platform/data_error.h"
+#include "platform/symbol_file.h"
+
+namespace zv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::uintmax_t sizeOf(const fs::path& file) {
+  std::error_code failure;
+  const auto size = fs::file_size(file, failure);
+  if (failure) throw DataError(file, "is missing");
+  return size;
+}
+
+std::string contentsOf(const fs::path& file) {
+  std::string bytes(sizeOf(file), '\0');
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(bytes.data(), std::ssize(bytes))) throw DataError(file, "cannot be read");
+  return bytes;
+}
+
+// Hands over the two words of each line of one of the bake's lists.
+void readList(const fs::path& file, auto takeLine) {
+  const std::string text = contentsOf(file);
+  if (!text.starts_with(artfiles::listHead)) throw DataError(file, "is damaged");
+  std::string_view rest = std::string_view(text).substr(artfiles::listHead.size());
+  while (rest != artfiles::listFoot) {
+    const std::size_t space = rest.find(' '), end = rest.find('\n');
+    if (end == rest.npos || space > end) throw DataError(file, "is damaged");
+    takeLine(rest.substr(0, space), rest.substr(space + 1, end - space - 1));
+    rest.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
+struct Library::Contents {
+  struct Entry {
+    std::string id;
+    std::unique_ptr<StoredSymbol> loaded;
+  };
+
+  fs::path folder;
+  std::map<std::string, Entry, std::less<>> symbols;
+};
+
+Library::Library(const fs::path& dataFolder) : contents_(new Contents{dataFolder / artfiles::folder}) {
+  readList(contents_->folder / artfiles::index, [&](std::string_view name, std::string_view id) {
+    contents_->symbols.emplace(name, Contents::Entry{std::string(id)});
+  });
+}
+
+Library::Library(std::vector<Symbol> symbols) : contents_(new Contents) {
+  for (const Symbol& symbol : symbols) {
+    contents_->symbols[symbol.name].loaded = std::make_unique<StoredSymbol>(StoredSymbol{symbol});
+  }
+}
+
+Library::~Library() = default;
+
+void Library::checkFiles() const {
+  readList(contents_->folder / artfiles::inventory, [&](std::string_view name, std::string_view size) {
+    const fs::path file = contents_->folder / name;
+    if (std::to_string(sizeOf(file)) != size) throw DataError(file, "is damaged");
+  });
+}
+
+const Symbol& Library::symbol(ArtName name) const {
+  const auto found = contents_->symbols.find(name.text);
+  if (found == contents_->symbols.end()) {
+    throw DataError(contents_->folder / artfiles::index, "has no symbol \"" + std::string(name.text) + "\"");
+  }
+  auto& [id, loaded] = found->second;
+  if (!loaded) {
+    const fs::path file = contents_->folder / artfiles::symbol(id);
+    std::optional<StoredSymbol> stored = decodeSymbol(contentsOf(file));
+    if (!stored || stored->symbol.name != name.text) throw DataError(file, "is damaged");
+    loaded = std::make_unique<StoredSymbol>(std::move(*stored));
+  }
+  return loaded->symbol;
+}
+
+std::vector<std::string> Library::symbolNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : contents_->symbols) names.push_back(name);
+  return names;
+}
+
+fs::path Library::imageFile(const Picture& picture) const {
+  return contents_->folder / artfiles::image(picture.id);
+}
+
+fs::path Library::fontFile(Font font) const { return contents_->folder / artfiles::font(font); }
+
+}  // namespace zv

@@ -1,0 +1,61 @@
+#include "bake/art/bake_art.h"
+
+#include "bake/art/expander.h"
+#include "bake/art/fonts.h"
+#include "bake/art/sheet.h"
+#include "bake/common/files.h"
+#include "platform/symbol_file.h"
+
+namespace zv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Batch batchOf(const Sheets& sheets, const Sheet& sheet) {
+  return {sheets.style() + sheet.fingerprint(), [&] {
+            std::vector<SymbolPlan> plans;
+            for (const SheetSymbol& symbol : sheet.symbols()) plans.push_back(planSymbol(sheets, symbol));
+            return plans;
+          }};
+}
+
+void writeList(const fs::path& file, const std::map<std::string, std::string>& lines) {
+  std::string text(artfiles::listHead);
+  for (const auto& [first, second] : lines) text += first + ' ' + second + '\n';
+  writeIfChanged(file, text += artfiles::listFoot);
+}
+
+void publish(const Baked& baked, const Cache& cache, const fs::path& folder) {
+  std::set<std::string> files = baked.files;
+  // These are named after their contents, so one that is there is right.
+  for (const std::string& file : files) {
+    if (!fs::exists(folder / file)) writeFile(folder / file, cachedFile(cache, file));
+  }
+  for (const auto& [file, source] : fontFiles()) {
+    writeIfChanged(folder / file, readFile(source));
+    files.insert(file);
+  }
+
+  std::map<std::string, std::string> sizes;
+  for (const std::string& file : files) sizes[file] = std::to_string(fs::file_size(folder / file));
+  writeList(folder / artfiles::inventory, sizes);
+  writeList(folder / artfiles::index, baked.symbols);
+  files.insert({artfiles::inventory, artfiles::index});
+  removeAllBut(folder, files);
+}
+
+}  // namespace
+
+Baked bakeArt(const ArtFolders& folders) {
+  const Sheets sheets(folders.sources / "art");
+  std::vector<Batch> batches;
+  for (const auto& sheet : sheets.all()) batches.push_back(batchOf(sheets, *sheet));
+
+  const Cache cache(folders.cache);
+  const Baked baked = bakeBatches(batches, cache);
+  publish(baked, cache, folders.data / artfiles::folder);
+  return baked;
+}
+
+}  // namespace zv

@@ -1,0 +1,234 @@
+#include "bake/art/expander.h"
+
+#include <algorithm>
+#include <set>
+
+#include "bake/art/copies.h"
+#include "bake/art/text.h"
+
+namespace zv {
+namespace {
+
+using Names = std::set<std::string_view>;
+
+const Names shapes{"path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text"};
+const Names lettering{"text", "tspan", "textPath"};
+// These draw nothing where they stand; a frame gets those it refers to.
+const Names definitions{"defs",   "linearGradient", "radialGradient", "pattern", "clipPath", "mask",
+                        "filter", "marker",         "symbol",         "style",   "title",    "desc"};
+const Names usualLayers{"ground", "wall", "top"};
+
+constexpr int deepestNesting = 100;
+
+const Figure& resolve(const Element& user, std::string_view reference) {
+  const Figure* figure = reference.starts_with('#') ? user.sheet->find(reference.substr(1)) : nullptr;
+  if (!figure) user.fail(inQuotes(reference) + " is no #id or #symbol of this sheet or its kits");
+  return *figure;
+}
+
+std::string_view layerIn(const Figure& scene, const Element& element) {
+  const std::string_view layer = element.text("data-layer");
+  const auto layers = layersOf(scene.element);
+  if (layers.contains(layer)) return layer;
+  if (!usualLayers.contains(layer)) {
+    element.fail("the scene at " + scene.element.place().text() + " has no layer " + inQuotes(layer));
+  }
+  return layer == "top" ? "wall" : layer;
+}
+
+const char* transformAttribute(std::string_view tag) {
+  if (tag == "pattern") return "patternTransform";
+  return tag.ends_with("Gradient") ? "gradientTransform" : "transform";
+}
+
+// A <use> becomes a group around what it shows.
+std::string tagOf(const Element& element) {
+  return element.tag() == "use" || element.tag() == "symbol" ? "g" : std::string(element.tag());
+}
+
+std::string transformOf(const Element& element, const Movement& movement) {
+  std::string transform(element.text(transformAttribute(element.tag())));
+  if (element.tag() == "use")
+    transform += svgTransform({.tx = element.number("x"), .ty = element.number("y")});
+  return transform + movement.transform;
+}
+
+// A field is an upright box, so of all transforms it can follow only those that move and scale.
+Rect transformed(const Element& element, std::string_view transform, Rect box) {
+  const auto steps = split(transform, ")");
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    const auto words = split(*step, "(, \t\r\n");
+    if (words.empty()) continue;
+    const auto term = [&](std::size_t index, double absent) {
+      return index < words.size() ? parseNumber(words[index]).value_or(absent) : absent;
+    };
+    if (words[0] == "translate") {
+      box = box.moved({term(1, 0), term(2, 0)});
+    } else if (words[0] == "scale") {
+      box = Matrix{.a = term(1, 1), .d = term(2, term(1, 1))}(box);
+    } else if (words[0] == "matrix" && term(2, 0) == 0 && term(3, 0) == 0) {
+      box = Matrix{term(1, 1), 0, 0, term(4, 1), term(5, 0), term(6, 0)}(box);
+    } else {
+      element.fail("a text field cannot be turned or skewed");
+    }
+  }
+  return box;
+}
+
+std::string copied(const Element& element, const std::string& svg) {
+  std::string copies;
+  for (const Matrix& place : copiesOf(element)) {
+    const std::string transform = svgTransform(place);
+    copies += transform.empty() ? svg : "<g" + svgAttribute("transform", transform) + ">" + svg + "</g>";
+  }
+  return copies;
+}
+
+}  // namespace
+
+FramePlan Expander::frameOf(const Figure& figure, int frame) {
+  FramePlan plan;
+  const std::string body = expand(figure, {.frame = frame});
+  plan.fields = fields_;
+  if (body.empty()) return plan;
+  plan.drawing.svg =
+      "<style>" + svgEscaped(sheets_.style() + styles_) + "</style><defs>" + definitions_ + "</defs>" + body;
+  if (!figure.layer.empty() && !figure.element.has("data-crop")) plan.drawing.crop = playArea;
+  if (figure.element.has("data-crop")) plan.drawing.crop = figure.element.box("data-crop");
+  return plan;
+}
+
+std::string Expander::expand(const Figure& figure, Context context) {
+  if (!figure.layer.empty()) context = {.frame = context.frame, .scene = &figure, .depth = context.depth};
+  return expand(figure.element, context);
+}
+
+std::string Expander::expand(const Element& element, Context context, std::string_view id) {
+  if (++context.depth > deepestNesting) element.fail("this ends up inside itself");
+  context.frame = localFrame(element, context.frame);
+  const Movement movement = movementAt(element, context.frame);
+  if (!isOn(element, context.frame) || movement.opacity == 0) return {};
+
+  if (context.scene && element.has("data-layer")) context.layer = layerIn(*context.scene, element);
+  if (context.scene && shapes.contains(element.tag()) && context.layer != context.scene->layer) return {};
+
+  const std::size_t outerFields = fields_.size();
+  const bool isField = element.has("data-field");
+  if (isField)
+    fields_.push_back({std::string(element.text("data-field")), element.rect(), element.textStyle()});
+  const std::string inside = content(element, context);
+  for (std::size_t index = outerFields; index < fields_.size(); ++index) {
+    const std::string place = svgTransform(copiesOf(element).at(0)) + transformOf(element, movement);
+    fields_[index].box = transformed(element, place, fields_[index].box);
+  }
+
+  const std::string tag = tagOf(element);
+  if (isField || (tag == "g" && inside.empty())) return {};
+  adoptStyles(*element.sheet);
+  const std::string head =
+      (id.empty() ? "" : svgAttribute("id", id)) + attributes(element, context, movement);
+  return copied(element, withEffects(element, "<" + tag + head + ">" + inside + "</" + tag + ">"));
+}
+
+std::string Expander::content(const Element& element, const Context& context) {
+  if (element.tag() == "use") return expand(resolve(element, poseAt(element, context.frame)), context);
+  std::string svg;
+  for (const pugi::xml_node child : element.node.children()) {
+    if (child.type() != pugi::node_element) {
+      if (lettering.contains(element.tag())) svg += svgEscaped(child.value());
+    } else if (!definitions.contains(child.name())) {
+      svg += expand(Element{element.sheet, child}, context);
+    }
+  }
+  return svg;
+}
+
+std::string Expander::attributes(const Element& element, const Context& context, const Movement& movement) {
+  const bool isUse = element.tag() == "use";
+  const std::string_view transformName = transformAttribute(element.tag());
+  std::string svg;
+  for (const pugi::xml_attribute attribute : element.node.attributes()) {
+    const std::string_view name = attribute.name();
+    if (name.starts_with("data-") || name == "id" || name == "opacity" || name == transformName) continue;
+    const bool isLink = name.ends_with("href");
+    if (isUse && (isLink || name == "x" || name == "y")) continue;
+    svg += isLink ? svgAttribute("href", '#' + define(element, attribute.value(), context))
+                  : svgAttribute(name, withOwnUrls(element, attribute.value(), context));
+  }
+  const std::string transform = transformOf(element, movement);
+  if (!transform.empty()) svg += svgAttribute(transformName, transform);
+  const double opacity = element.number("opacity", 1) * movement.opacity;
+  return opacity < 1 ? svg + svgAttribute("opacity", opacity) : svg;
+}
+
+std::string Expander::withEffects(const Element& element, std::string svg) {
+  if (element.has("data-tint")) {
+    const Colour tint = element.colour("data-tint");
+    std::string rows;
+    for (const int level : {tint.red, tint.green, tint.blue})
+      rows += "0 0 0 0 " + svgNumber(level / 255.0) + " ";
+    const std::string id = newId();
+    definitions_ += "<filter" + svgAttribute("id", id) +
+                    R"( filterUnits="userSpaceOnUse" x="-9999" y="-9999" width="19998" height="19998")"
+                    R"( color-interpolation-filters="sRGB"><feColorMatrix)" +
+                    svgAttribute("values", rows + "0 0 0 1 0") + "/></filter>";
+    svg = "<g filter=\"url(#" + id + ")\">" + svg + "</g>";
+  }
+  if (element.has("data-crop")) {
+    const std::string id = newId();
+    definitions_ +=
+        "<clipPath" + svgAttribute("id", id) + "><rect" + svgBox(element.box("data-crop")) + "/></clipPath>";
+    svg = "<g clip-path=\"url(#" + id + ")\">" + svg + "</g>";
+  }
+  return svg;
+}
+
+std::string Expander::withOwnUrls(const Element& element, std::string_view value, const Context& context) {
+  constexpr std::string_view opening = "url(";
+  std::string rewritten;
+  for (std::size_t start; (start = value.find(opening)) != value.npos;) {
+    const std::size_t end = value.find(')', start);
+    start += opening.size();
+    const auto words = split(value.substr(start, end - start), " '\"");
+    if (end == value.npos || words.size() != 1) element.fail("a reference should read url(#name)");
+    rewritten += std::string(value.substr(0, start)) + '#' + define(element, words[0], context);
+    value.remove_prefix(end);
+  }
+  return rewritten += value;
+}
+
+// Ids are made anew, since two kits may use the same one for different things.
+std::string Expander::define(const Element& user, std::string_view reference, const Context& context) {
+  const Element& target = resolve(user, reference).element;
+  const auto [entry, isNew] = defined_.try_emplace({target.node, context.frame});
+  if (isNew) {
+    entry->second = newId();
+    const std::string svg = expand(target, {.frame = context.frame, .depth = context.depth}, entry->second);
+    definitions_ += svg;
+  }
+  return entry->second;
+}
+
+void Expander::adoptStyles(const Sheet& sheet) {
+  if (sheet.styles().empty() || std::ranges::count(styled_, &sheet) > 0) return;
+  styled_.push_back(&sheet);
+  for (const Element& style : sheet.styles()) {
+    for (const pugi::xml_node text : style.node.children()) {
+      const std::string rules = withOwnUrls(style, text.value(), {});
+      styles_ += rules;
+    }
+  }
+}
+
+SymbolPlan planSymbol(const Sheets& sheets, const SheetSymbol& symbol) {
+  const Element& source = symbol.figure.element;
+  SymbolPlan plan{symbol.name, source};
+  const int hold = source.count("data-hold", 1);
+  for (int index = 0; index < source.count("data-frames", 1); ++index) {
+    plan.frames.push_back(index % hold == 0 ? Expander(sheets).frameOf(symbol.figure, index + 1)
+                                            : plan.frames.back());
+  }
+  return plan;
+}
+
+}  // namespace zv
