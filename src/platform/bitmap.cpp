@@ -14,7 +14,6 @@ void Bitmap::erase(const Rect& box) {
   const Rect whole{std::floor(box.left), std::floor(box.top), std::floor(box.right), std::floor(box.bottom)};
   const Rect hole = whole.intersection(frame_.bounds);
   if (hole.empty()) return;
-  holes_.push_back(hole);
 
   const Rect bits = hole.moved(frame_.bounds.topLeft() * -1);
   for (int row = static_cast<int>(bits.top); row < bits.bottom; ++row) {
@@ -22,13 +21,13 @@ void Bitmap::erase(const Rect& box) {
   }
 }
 
-void Bitmap::restore() {
-  left_ = frame_.picture ? frame_.picture->mask : Mask{};
-  holes_.clear();
-}
+void Bitmap::restore() { left_ = frame_.picture ? frame_.picture->mask : Mask{}; }
 
 void Bitmap::paintSelf(Painter& painter, const Pose& pose) const {
-  if (frame_.picture) painter.picture(frame_, holes_, pose);
+  if (!frame_.picture) return;
+  painter.beginMasked(*this);
+  painter.picture(frame_, pose);
+  painter.endMasked(*this);
 }
 
 }  // namespace zv

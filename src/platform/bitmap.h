@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/names.h"
 #include "platform/node.h"
 
@@ -26,7 +24,6 @@ class Bitmap : public Node {
  private:
   const Frame& frame_;
   Mask left_;
-  std::vector<Rect> holes_;
 };
 
 }  // namespace zv

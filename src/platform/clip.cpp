@@ -67,7 +67,7 @@ Node::Shape Clip::shape() const {
 }
 
 void Clip::paintSelf(Painter& painter, const Pose& pose) const {
-  if (frame().picture) painter.picture(frame(), {}, pose);
+  if (frame().picture) painter.picture(frame(), pose);
 }
 
 }  // namespace zv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "platform/geometry.h"
@@ -23,8 +22,7 @@ class Painter {
  public:
   virtual ~Painter() = default;
 
-  // `holes` are boxes left undrawn, in the same points as the frame's bounds.
-  virtual void picture(const Frame& frame, std::span<const Rect> holes, const Pose& pose) = 0;
+  virtual void picture(const Frame& frame, const Pose& pose) = 0;
   // Wraps at the box's width, starting at its top.
   virtual void text(const std::string& text, const TextStyle& style, const Rect& box, const Pose& pose) = 0;
   // What is drawn between these two shows only where `mask` covers it.

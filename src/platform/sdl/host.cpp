@@ -1,0 +1,52 @@
+#include "platform/sdl/host.h"
+
+#include "platform/frame_pacer.h"
+#include "platform/sdl/event_router.h"
+#include "platform/sdl/window.h"
+
+namespace zv::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Text = Handle<char, SDL_free>;
+
+// Sleeps until `due`, waking for each event as it comes so that it carries its true time.
+void routeEventsUntil(Clock::time_point due, EventRouter& router, const Window& window,
+                      const Platform& platform) {
+  SDL_Event event;
+  while (!platform.quitting()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+    if (!SDL_WaitEventTimeout(&event, left > 0 ? static_cast<int>(left) : 0)) return;
+    router.route(event, window.pointerViewport());
+  }
+}
+
+}  // namespace
+
+std::filesystem::path dataFolder() {
+  const Text base(made(SDL_GetBasePath(), "the game's folder"));
+  return std::filesystem::path(base.get()) / "data";
+}
+
+std::filesystem::path recordFolder() {
+  // Without a folder every flush fails and says so, but the game can still be played.
+  const Text folder(SDL_GetPrefPath(nullptr, "zelvane"));
+  return folder ? folder.get() : "";
+}
+
+void runInWindow(Platform& platform) {
+  Window window("Zelvane", platform.library);
+  EventRouter router(platform);
+  FramePacer pacer(Clock::now());
+  while (!platform.quitting()) {
+    const int frames = pacer.takeDueFrames(Clock::now());
+    for (int frame = 0; frame < frames && !platform.quitting(); ++frame) {
+      platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
+      platform.runFrame();
+    }
+    if (frames > 0) window.show(platform.display.stage);
+    routeEventsUntil(pacer.nextFrame(), router, window, platform);
+  }
+}
+
+}  // namespace zv::sdl

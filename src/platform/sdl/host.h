@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/platform.h"
+
+// The game on a real device.
+namespace zv::sdl {
+
+// "data" beside the executable.
+std::filesystem::path dataFolder();
+// The game's own place in the user's data folder.
+std::filesystem::path recordFolder();
+
+// Opens the window and runs frames on time until the game quits or the window is closed.
+void runInWindow(Platform& platform);
+
+}  // namespace zv::sdl

@@ -1,0 +1,75 @@
+#include "platform/sdl/images.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace zv::sdl {
+namespace {
+
+constexpr std::uint32_t colourBits = 0x00ffffff;
+
+constexpr std::uint32_t ifDrawn(std::uint32_t pixel) { return pixel > colourBits ? pixel : 0; }
+
+// The pixel, or else the colour of a neighbour at no opacity.
+constexpr std::uint32_t orColourOf(std::uint32_t pixel, std::uint32_t first, std::uint32_t second) {
+  return pixel != 0 ? pixel : (first != 0 ? first : second) & colourBits;
+}
+
+// Filtering mixes in the colour of transparent pixels too. Giving those the colour of their drawn
+// neighbours is what keeps edges from turning dark.
+void spreadEdgeColours(SDL_Surface& image) {
+  std::vector<std::uint32_t> padded(image.w + 2);
+  for (int y = 0; y < image.h; ++y) {
+    const auto row = pixelRow(image, y);
+    std::ranges::transform(row, padded.begin() + 1, [](std::uint32_t pixel) { return ifDrawn(pixel); });
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = orColourOf(padded[x + 1], padded[x], padded[x + 2]);
+  }
+  for (int y = 0; y < image.h; ++y) {
+    const auto above = pixelRow(image, std::max(y - 1, 0));
+    const auto below = pixelRow(image, std::min(y + 1, image.h - 1));
+    const auto row = pixelRow(image, y);
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = orColourOf(row[x], below[x], above[x]);
+  }
+}
+
+}  // namespace
+
+Surface blankImage(PixelSize size) {
+  return Surface(made(
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888), "image"));
+}
+
+Surface decodeImage(const std::filesystem::path& file) {
+  // Left to itself, SDL_image starts its decoder on first use, which two threads must not do at once.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_WEBP);
+  const Surface decoded(made(IMG_Load(file.c_str()), file));
+  return Surface(made(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), file));
+}
+
+std::span<std::uint32_t> pixelRow(const SDL_Surface& image, int y) {
+  return {static_cast<std::uint32_t*>(image.pixels) + y * (image.pitch / sizeof(std::uint32_t)),
+          static_cast<std::size_t>(image.w)};
+}
+
+Surface resampled(Surface image, PixelSize size) {
+  spreadEdgeColours(*image);
+  while (PixelSize{image->w, image->h} != size) {
+    // A bilinear filter skips pixels when it shrinks to less than half, so go there in steps.
+    Surface next =
+        blankImage({std::max(size.width, (image->w + 1) / 2), std::max(size.height, (image->h + 1) / 2)});
+    SDL_SoftStretchLinear(image.get(), nullptr, next.get(), nullptr);
+    image = std::move(next);
+    spreadEdgeColours(*image);
+  }
+  return image;
+}
+
+void whiten(SDL_Surface& image) {
+  for (int y = 0; y < image.h; ++y) {
+    for (std::uint32_t& pixel : pixelRow(image, y)) pixel |= colourBits;
+  }
+}
+
+}  // namespace zv::sdl

@@ -1,0 +1,137 @@
+#include "platform/sdl/renderer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/sdl/draw_list.h"
+
+namespace zv::sdl {
+namespace {
+
+bool nearly(double a, double b) { return std::abs(a - b) < 1e-6; }
+int nearest(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
+Uint8 opacity(double alpha) { return static_cast<Uint8>(nearest(alpha * SDL_ALPHA_OPAQUE)); }
+
+SDL_Rect wholePixels(const Rect& box) {
+  const int left = nearest(box.left), top = nearest(box.top);
+  return {left, top, nearest(box.right) - left, nearest(box.bottom) - top};
+}
+
+SDL_RendererFlip flipping(bool across, bool down) {
+  return static_cast<SDL_RendererFlip>((across ? SDL_FLIP_HORIZONTAL : 0) | (down ? SDL_FLIP_VERTICAL : 0));
+}
+
+PixelSize sizeOf(SDL_Texture& texture) {
+  PixelSize size;
+  SDL_QueryTexture(&texture, nullptr, nullptr, &size.width, &size.height);
+  return size;
+}
+
+// The part of a field's box that its text fills, which is known only once the text is set.
+Rect textBox(const Stamp& stamp, Align align, PixelSize size) {
+  const double width = size.width / stamp.density;
+  const double spare = stamp.box.width() - width;
+  const double left = stamp.box.left + (align == Align::Left     ? 0
+                                        : align == Align::Centre ? spare / 2
+                                                                 : spare);
+  return {left, stamp.box.top, left + width, stamp.box.top + size.height / stamp.density};
+}
+
+void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
+  const Matrix& m = stamp.matrix;
+  SDL_Rect place = wholePixels(m(stamp.box));
+  if (nearly(std::abs(m.a), stamp.density) && nearly(std::abs(m.d), stamp.density)) {
+    // Pixel for pixel wherever it stands, or its size would flicker with the rounding as it moves.
+    const PixelSize size = sizeOf(texture);
+    place = {place.x, place.y, size.width, size.height};
+  }
+  SDL_RenderCopyEx(&target, &texture, nullptr, &place, 0, nullptr, flipping(m.a < 0, m.d < 0));
+}
+
+void copyTurned(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
+  const Matrix& m = stamp.matrix;
+  const Point half{stamp.box.width() * std::hypot(m.a, m.b) / 2,
+                   stamp.box.height() * std::hypot(m.c, m.d) / 2};
+  const Point corner = m(stamp.box.centre()) - half;
+  const SDL_Rect place{nearest(corner.x), nearest(corner.y), nearest(2 * half.x), nearest(2 * half.y)};
+  if (SDL_RectEmpty(&place)) return;
+  const double degrees = std::atan2(m.b, m.a) * 180 / std::numbers::pi;
+  SDL_RenderCopyEx(&target, &texture, nullptr, &place, degrees, nullptr,
+                   flipping(false, m.a * m.d < m.b * m.c));
+}
+
+// Triangles could draw every case, but the software renderer draws them slowly and unfiltered.
+void copySheared(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
+  const auto corner = [&](float across, float down) {
+    const Point at =
+        stamp.matrix(stamp.box.topLeft() + Point{across * stamp.box.width(), down * stamp.box.height()});
+    return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)},
+                      {stamp.colour.red, stamp.colour.green, stamp.colour.blue, opacity(stamp.alpha)},
+                      {across, down}};
+  };
+  const SDL_Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(&target, &texture, corners, std::ssize(corners), triangles, std::ssize(triangles));
+}
+
+void copy(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
+  SDL_SetTextureColorMod(&texture, stamp.colour.red, stamp.colour.green, stamp.colour.blue);
+  SDL_SetTextureAlphaMod(&texture, opacity(stamp.alpha));
+  const Matrix& m = stamp.matrix;
+  if (m.b == 0 && m.c == 0) {
+    copyUpright(target, texture, stamp);
+  } else if (nearly(m.a * m.c + m.b * m.d, 0)) {
+    copyTurned(target, texture, stamp);
+  } else {
+    copySheared(target, texture, stamp);
+  }
+}
+
+void copyMasked(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp, const Viewport& viewport) {
+  for (const Rect& box : *stamp.shown) {
+    const SDL_Rect opening = wholePixels(viewport.toPixels(box).intersection(stamp.matrix(stamp.box)));
+    if (SDL_RectEmpty(&opening)) continue;
+    SDL_RenderSetClipRect(&target, &opening);
+    copy(target, texture, stamp);
+  }
+  SDL_RenderSetClipRect(&target, nullptr);
+}
+
+}  // namespace
+
+Viewport Renderer::viewport() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(&target_, &size.width, &size.height);
+  return Viewport(size);
+}
+
+void Renderer::draw(const Node& stage) {
+  const Viewport view = viewport();
+  DrawList list(view);
+  stage.paint(list);
+  const std::vector<SDL_Texture*> textures = textures_.fetch(list.images);
+
+  SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&target_);
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    SDL_Texture& texture = *textures[i];
+    Stamp& stamp = list.stamps[i];
+    if (const auto* text = std::get_if<TextImage>(&list.images[i])) {
+      stamp.box = textBox(stamp, text->align, sizeOf(texture));
+    }
+    if (stamp.shown) {
+      copyMasked(target_, texture, stamp, view);
+    } else {
+      copy(target_, texture, stamp);
+    }
+  }
+}
+
+void Renderer::wash(const Rect& box, Colour colour, double alpha) {
+  const SDL_Rect place = wholePixels(viewport().toPixels(box));
+  SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&target_, colour.red, colour.green, colour.blue, opacity(alpha));
+  SDL_RenderFillRect(&target_, &place);
+}
+
+}  // namespace zv::sdl

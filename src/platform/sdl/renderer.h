@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/node.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/viewport.h"
+
+namespace zv::sdl {
+
+// Draws a display tree, with a graphics card or without: it asks of SDL only what its software renderer can
+// do.
+class Renderer {
+ public:
+  // Room for two scenes' layers at 1920 x 1280, so that going back through a door decodes nothing.
+  static constexpr std::size_t usualBudget = 64 << 20;
+
+  Renderer(SDL_Renderer& target, const Library& library, std::size_t textureBudget = usualBudget)
+      : target_(target), textures_(target, library, textureBudget) {}
+
+  // Replaces the target's whole picture.
+  void draw(const Node& stage);
+  // Lays a see-through colour over a box of the play area.
+  void wash(const Rect& box, Colour colour, double alpha);
+
+  const TextureCache& textures() const { return textures_; }
+
+ private:
+  Viewport viewport() const;
+
+  SDL_Renderer& target_;
+  TextureCache textures_;
+};
+
+}  // namespace zv::sdl

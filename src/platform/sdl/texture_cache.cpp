@@ -1,0 +1,90 @@
+#include "platform/sdl/texture_cache.h"
+
+#include <algorithm>
+#include <deque>
+#include <future>
+
+#include "platform/sdl/images.h"
+
+namespace zv::sdl {
+namespace {
+
+// Enough for a scene's layers to be decoded side by side; each holds up to 20 MB while it works.
+constexpr std::size_t decodersAtOnce = 4;
+
+// Even a tiny texture counts for this much, which keeps the list of them short enough to search.
+constexpr std::size_t leastBytesCounted = 16 * 1024;
+
+std::size_t bytesOf(PixelSize size) {
+  return std::max(leastBytesCounted, sizeof(std::uint32_t) * size.width * size.height);
+}
+
+Surface decode(const std::filesystem::path& file, const PictureImage& image) {
+  Surface pixels = resampled(decodeImage(file), image.size);
+  if (image.white) whiten(*pixels);
+  return pixels;
+}
+
+}  // namespace
+
+std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) {
+  ++frame_;
+  std::vector<Image> missing;
+  for (const Image& image : images) {
+    if (const auto found = entries_.find(image); found != entries_.end()) {
+      found->second.lastShown = frame_;
+    } else if (std::ranges::find(missing, image) == missing.end()) {
+      missing.push_back(image);
+    }
+  }
+
+  std::vector<PictureImage> pictures;
+  for (const Image& image : missing) {
+    if (const auto* text = std::get_if<TextImage>(&image)) {
+      store(image, lettering_.set(*text));
+    } else {
+      pictures.push_back(std::get<PictureImage>(image));
+    }
+  }
+  // The largest first, so that the small ones fill the time that those take.
+  std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
+  loadPictures(pictures);
+
+  std::vector<SDL_Texture*> textures;
+  for (const Image& image : images) textures.push_back(entries_.at(image).texture.get());
+  return textures;
+}
+
+void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
+  std::deque<std::future<Surface>> decoding;
+  auto next = pictures.begin();
+  for (const PictureImage& picture : pictures) {
+    for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
+      decoding.push_back(std::async(std::launch::async, decode, library_.imageFile(*next->picture), *next));
+    }
+    store(picture, decoding.front().get());
+    decoding.pop_front();
+  }
+}
+
+void TextureCache::store(const Image& image, const Surface& pixels) {
+  const std::size_t bytes = bytesOf({pixels->w, pixels->h});
+  makeRoom(bytes);
+  Texture texture(made(SDL_CreateTextureFromSurface(&target_, pixels.get()), "texture"));
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  entries_.emplace(image, Entry{std::move(texture), bytes, frame_});
+  held_ += bytes;
+}
+
+void TextureCache::makeRoom(std::size_t bytes) {
+  while (!entries_.empty() && held_ + bytes > budget_) {
+    const auto oldest =
+        std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastShown; });
+    if (oldest->second.lastShown == frame_) return;
+    held_ -= oldest->second.bytes;
+    entries_.erase(oldest);
+  }
+}
+
+}  // namespace zv::sdl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/sdl/renderer.h"
+
+namespace zv::sdl {
+
+// The game's resizable window.
+class Window {
+ public:
+  Window(const char* title, const Library& library);
+
+  void show(const Node& stage);
+  // Where the play area lies, in the units in which SDL gives the pointer's position.
+  Viewport pointerViewport() const;
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  Video video_;
+  Handle<SDL_Window, SDL_DestroyWindow> window_;
+  Handle<SDL_Renderer, SDL_DestroyRenderer> target_;
+  Renderer renderer_;
+};
+
+}  // namespace zv::sdl
