@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "bake/art/bake_art.h"
+#include "platform/bitmap.h"
+#include "platform/clip.h"
+#include "platform/display.h"
+#include "platform/sdl/camera.h"
+#include "platform/temporary_folder.h"
+
+namespace zv::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
+  <g data-symbol="paper"><rect width="200" height="200" fill="#fff"/></g>
+  <g data-symbol="flag"><path d="M0 0h80v20h-60v40h-20z" fill="#f00"/></g>
+  <g data-symbol="disc"><circle r="40" fill="#fff"/></g>
+  <g data-symbol="stripes"><rect width="96" height="96"/><rect width="1" height="96" fill="#fff" data-grid="48 1 2 0"/></g>
+  <g data-symbol="counter" data-frames="20"><rect width="100" height="100" data-fade="1:.1 20:1"/></g>
+</svg>)";
+
+constexpr Colour black = Colour::hex(0x000000), white = Colour::hex(0xffffff), red = Colour::hex(0xff0000);
+
+MATCHER_P(Near, wanted, "") {
+  *result_listener << "is " << +arg.red << "," << +arg.green << "," << +arg.blue;
+  return std::max({std::abs(arg.red - wanted.red), std::abs(arg.green - wanted.green),
+                   std::abs(arg.blue - wanted.blue)}) <= 16;
+}
+
+fs::path bake(const fs::path& folder) {
+  fs::create_directories(folder / "art");
+  std::ofstream(folder / "art/style.css") << "";
+  std::ofstream(folder / "art/sheet.svg") << sheet;
+  bakeArt({folder, folder / "cache", folder / "data"});
+  return folder / "data";
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  Clip& add(std::string_view name, Point place = {}) {
+    return display.stage.make<Clip>(display, ArtName{name}, place);
+  }
+
+  Camera& shoot(PixelSize size = playAreaAt(1)) {
+    camera.emplace(library, size).renderer().draw(display.stage);
+    return *camera;
+  }
+
+  // The box around what is not black, in points.
+  Rect inked(double scale = 1) {
+    const PixelSize size = playAreaAt(scale);
+    shoot(size);
+    Rect box;
+    for (int y = 0; y < size.height / 2; ++y) {
+      for (int x = 0; x < size.width / 2; ++x) {
+        if (camera->pixel(x, y) != black) box = box.united({x, y, x + 1, y + 1});
+      }
+    }
+    return Matrix{.a = 1 / scale, .d = 1 / scale}(box);
+  }
+
+  TemporaryFolder folder;
+  Library library{bake(folder.path())};
+  Display display{library};
+  std::optional<Camera> camera;
+};
+
+TEST_F(RendererTest, DrawsWhereTheShapeIsUnderEveryTransformAndWindowSize) {
+  Node& parent = display.stage.make<Node>();
+  parent.moveTo({150, 150});
+  Clip& flag = parent.make<Clip>(display, ArtName{"flag"});
+  const struct {
+    double scaleX, scaleY, rotation, parentScaleX = 1;
+  } poses[] = {{1, 1, 0},   {-1, 1, 0},   {1, -1, 0},     {1.5, 0.6, 0},  {1, 1, 90},
+               {1, 1, 180}, {-1, 1, 215}, {1.4, 0.7, 30}, {1, 1, 40, 1.6}};
+  for (const PixelSize size : {PixelSize{960, 640}, {1920, 1080}}) {
+    const Viewport view(size);
+    for (const auto& pose : poses) {
+      std::tie(flag.scaleX, flag.scaleY, flag.rotation, parent.scaleX) =
+          std::tie(pose.scaleX, pose.scaleY, pose.rotation, pose.parentScaleX);
+      shoot(size);
+      for (const Point local :
+           {Point{4, 4}, {76, 10}, {10, 56}, {24, 24}, {76, 56}, {-4, 30}, {84, 10}, {40, -4}}) {
+        const Point at = flag.worldMatrix()(local), pixel = view.toPixels(at);
+        EXPECT_THAT(camera->pixel(int(pixel.x), int(pixel.y)), Near(flag.covers(at) ? red : black))
+            << "pose " << &pose - poses << " in " << size.width << " at " << local.x << "," << local.y;
+      }
+    }
+  }
+}
+
+TEST_F(RendererTest, TheMarginsShowWhatLiesOutsideThePlayArea) {
+  add("flag", {-80, 0});
+  shoot({1160, 640});
+  EXPECT_THAT(camera->pixel(15, 10), Near(black));
+  EXPECT_THAT(camera->pixel(25, 10), Near(red));
+}
+
+TEST_F(RendererTest, AlphaAndTintBelongToOneClipAndNotToItsPicture) {
+  add("flag").alpha = 0.5;
+  add("flag", {100, 0}).tint = Colour::hex(0x00ff80);
+  add("flag", {200, 0});
+  shoot();
+  EXPECT_THAT(camera->pixel(10, 10), Near(Colour::hex(0x800000)));
+  EXPECT_THAT(camera->pixel(110, 10), Near(Colour::hex(0x00ff80)));
+  EXPECT_THAT(camera->pixel(150, 50), Near(black));
+  EXPECT_THAT(camera->pixel(210, 10), Near(red));
+}
+
+TEST_F(RendererTest, WhiteOnWhiteLeavesNoFringe) {
+  add("paper");
+  Clip& disc = add("disc", {100, 100});
+  for (const auto& [scale, rotation] : {std::pair{1.0, 0}, {0.2, 0}, {1.7, 0}, {1.0, 33}}) {
+    disc.setScale(scale);
+    disc.rotation = rotation;
+    shoot();
+    int darkest = 255;
+    for (int y = 10; y < 190; ++y) {
+      for (int x = 10; x < 190; ++x) darkest = std::min<int>(darkest, camera->pixel(x, y).green);
+    }
+    EXPECT_GT(darkest, 245) << scale << " " << rotation;
+  }
+}
+
+TEST_F(RendererTest, FineStripesStaySharpAtFullSizeAndBlendWhenShrunk) {
+  Clip& stripes = add("stripes");
+  shoot(playAreaAt(2));
+  EXPECT_THAT(camera->pixel(41, 10), Near(white));
+  EXPECT_THAT(camera->pixel(42, 10), Near(black));
+
+  stripes.setScale(0.2);
+  shoot();
+  for (int x = 2; x < 16; ++x) EXPECT_THAT(camera->pixel(x, 10), Near(Colour::hex(0x808080))) << x;
+}
+
+TEST_F(RendererTest, AMaskCutsByItsShapeAndOnlyWhatItMasks) {
+  add("paper").setMask(&add("flag", {50, 50}));
+  add("disc", {300, 100});
+  shoot();
+  EXPECT_THAT(camera->pixel(129, 69), Near(white));
+  EXPECT_THAT(camera->pixel(50, 109), Near(white));
+  EXPECT_THAT(camera->pixel(70, 70), Near(black));
+  EXPECT_THAT(camera->pixel(49, 60), Near(black));
+  EXPECT_THAT(camera->pixel(300, 100), Near(white));
+}
+
+TEST_F(RendererTest, WhatIsErasedFromABitmapIsNotDrawn) {
+  Bitmap& paper = display.stage.make<Bitmap>(display, ArtName{"paper"});
+  paper.moveTo({10, 10});
+  paper.erase({20, 20, 60, 60});
+  paper.erase({50, 50, 90, 90});
+  shoot();
+  for (int y = 0; y < 220; ++y) {
+    for (int x = 0; x < 220; ++x) {
+      ASSERT_THAT(camera->pixel(x, y), Near(paper.covers({x + 0.5, y + 0.5}) ? white : black))
+          << x << "," << y;
+    }
+  }
+}
+
+TEST_F(RendererTest, TextAlignsAndWrapsInItsBoxAlikeAtEveryScale) {
+  TextField& field = display.stage.make<TextField>(Rect{100, 50, 400, 90}, TextStyle{}, "NEW");
+  const Rect oneLine = inked();
+  EXPECT_NEAR(oneLine.centre().x, 250, 3);
+  field.style.align = Align::Left;
+  EXPECT_NEAR(inked().left, 100, 4);
+  field.style.align = Align::Right;
+  EXPECT_NEAR(inked().right, 400, 4);
+
+  field.style.align = Align::Centre;
+  field.text = "MINIGAME UNLOCKED AT LAST";
+  const Rect wrapped = inked(), large = inked(2);
+  EXPECT_GT(wrapped.height(), 2 * oneLine.height());
+  EXPECT_NEAR(wrapped.centre().x, 250, 3);
+  EXPECT_NEAR(large.width(), wrapped.width(), 3);
+  EXPECT_NEAR(large.bottom, wrapped.bottom, 3);
+
+  field.text = "\n";
+  EXPECT_TRUE(inked().empty());
+}
+
+TEST_F(RendererTest, TexturesStayUnderTheBudgetUnlessOneFrameNeedsMore) {
+  constexpr std::size_t onePicture = 100 * 100 * 4;
+  Renderer& renderer = camera.emplace(library, playAreaAt(1), 3 * onePicture).renderer();
+  Clip& counter = add("counter");
+  for (int frame = 1; frame <= counter.totalFrames(); ++frame) {
+    counter.gotoAndStop(frame);
+    renderer.draw(display.stage);
+  }
+  EXPECT_EQ(renderer.textures().bytesHeld(), 3 * onePicture);
+
+  add("paper", {200, 0});
+  add("flag", {500, 0});
+  renderer.draw(display.stage);
+  EXPECT_THAT(camera->pixel(210, 10), Near(white));
+  EXPECT_THAT(camera->pixel(510, 10), Near(red));
+}
+
+TEST_F(RendererTest, ADamagedPictureIsAnErrorThatNamesItsFile) {
+  const fs::path file = library.imageFile(*add("disc").frame().picture);
+  fs::resize_file(file, fs::file_size(file) / 2);
+  EXPECT_THAT([&] { shoot(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(file)));
+}
+
+}  // namespace
+}  // namespace zv::sdl
