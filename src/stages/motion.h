@@ -4,7 +4,8 @@ namespace zv {
 
 // Ways of moving that shots, brains and hazards share.
 
-// One `step` from `from` toward `to`, along one axis. It comes to rest within a step of it and does not tremble.
+// One `step` from `from` toward `to`, along one axis. It comes to rest within a step of it and does not
+// tremble.
 constexpr double homeIn(double from, double to, double step) {
   if (from > to) from -= step;
   if (from < to) from += step;

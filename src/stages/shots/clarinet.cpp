@@ -7,7 +7,8 @@ namespace {
 // A rocket: it bursts where it strikes, or else after 320 points, and that burst can still score.
 class ClarinetShot : public SingleShot {
  public:
-  explicit ClarinetShot(FiringRange& battle) : SingleShot(battle, {.art = "clarinetshot"_art, .endFrame = 28}) {}
+  explicit ClarinetShot(FiringRange& battle)
+      : SingleShot(battle, {.art = "clarinetshot"_art, .endFrame = 28}) {}
 
  private:
   static constexpr int burstFrame = 21;

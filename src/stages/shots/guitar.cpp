@@ -7,7 +7,9 @@ namespace {
 // A beam across the whole stage that lasts one frame, cut off at whatever it strikes.
 class GuitarShot : public SingleShot {
  public:
-  explicit GuitarShot(FiringRange& battle) : SingleShot(battle, {.art = "guitarshot2"_art}) { addHidden(cut_); }
+  explicit GuitarShot(FiringRange& battle) : SingleShot(battle, {.art = "guitarshot2"_art}) {
+    addHidden(cut_);
+  }
 
  private:
   void restart() override {

@@ -1,6 +1,5 @@
 #include "stages/shots/shots.h"
 
-
 namespace zv {
 namespace {
 

@@ -20,8 +20,8 @@ enum class PianoRule {
 // The few ways in which shots behave differently from stage to stage.
 struct ShotRules {
   PianoRule piano = PianoRule::SameFrame;
-  bool waveVanishesAtOnce = false;    // a voice wave is not seen in the frame in which it strikes
-  bool tubaPassesBlockers = false;    // only the tuba's blast can be blocked, not its flight
+  bool waveVanishesAtOnce = false;  // a voice wave is not seen in the frame in which it strikes
+  bool tubaPassesBlockers = false;  // only the tuba's blast can be blocked, not its flight
 };
 
 // The battle as a shot knows it.
@@ -63,7 +63,8 @@ class Shot : public Node {
   std::array<Clip, Count> copiesOf(ArtName art) const {
     return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
       return std::array<Clip, Count>{(static_cast<void>(Index), Clip(range.display(), art))...};
-    }(std::make_index_sequence<Count>{});
+    }
+    (std::make_index_sequence<Count>{});
   }
   void addHidden(Clip& piece);
   static void start(Clip& piece, Point place);

@@ -7,7 +7,8 @@ namespace {
 // Straight, for 432 points.
 class TromboneShot : public SingleShot {
  public:
-  explicit TromboneShot(FiringRange& battle) : SingleShot(battle, {.art = "tromboneshot"_art, .endFrame = 28}) {}
+  explicit TromboneShot(FiringRange& battle)
+      : SingleShot(battle, {.art = "tromboneshot"_art, .endFrame = 28}) {}
 
  private:
   void move() override { clip.x += usualSpeed; }

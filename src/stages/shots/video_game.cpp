@@ -7,7 +7,8 @@ namespace {
 // Dives at the floor and bounces up from it.
 class VideoGameShot : public SingleShot {
  public:
-  explicit VideoGameShot(FiringRange& battle) : SingleShot(battle, {.art = "vgshot"_art, .offset = {0, -16}}) {}
+  explicit VideoGameShot(FiringRange& battle)
+      : SingleShot(battle, {.art = "vgshot"_art, .offset = {0, -16}}) {}
 
  private:
   static constexpr double floor = 624;

@@ -2,7 +2,6 @@
 
 #include "stages/shots/shots.h"
 
-
 namespace zv {
 namespace {
 
