@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,32 +10,28 @@
 
 #include "platform/names.h"
 #include "platform/signal.h"
+#include "platform/sound.h"
 
 namespace zv {
-
-inline constexpr int samplesPerSecond = 48000;
-inline constexpr int samplesPerFrame = 2000;
-
-// A baked sound as the index describes it. The Audio that handed it out keeps it alive.
-struct Sound {
-  std::string name;
-  std::filesystem::path file;
-  int samples = 0;
-
-  double length() const { return samples * 1000.0 / samplesPerSecond; }  // in milliseconds
-};
-
-// The sounds of one rhythm stage.
-struct Bank {
-  std::vector<Sound> sounds;
-
-  const Sound& sound(std::string_view name) const;
-};
 
 struct Playing {
   double from = 0;  // milliseconds into the sound, for every repeat
   int times = 1;
   double volume = 1;
+};
+
+// How far a channel has come, counted in samples.
+struct Playhead {
+  int channel = 0;  // no two channels of one Audio share a number
+  const Sound* sound = nullptr;
+  int from = 0;
+  int sample = 0;
+  int timesLeft = 1;  // the pass under way included; 0 after the end
+  double volume = 1;
+
+  double position() const { return sample * 1000.0 / samplesPerSecond; }  // in milliseconds
+  int leftInPass() const { return sound->samples - sample; }
+  void advance(int samples);
 };
 
 // A handle on a sound that was started. It may be copied, and is harmless when empty or after the end.
@@ -49,6 +46,11 @@ class Channel {
   void stop();
   // After the last repeat. A channel that is stopped never ends.
   Subscription onEnd(std::function<void()> handler);
+
+ private:
+  friend class Audio;
+  struct State;
+  std::shared_ptr<State> state_;
 };
 
 // Everything that sounds. Time moves only by `advance`, so sounds wrap and end on the same frames
@@ -56,12 +58,14 @@ class Channel {
 class Audio {
  public:
   explicit Audio(const std::filesystem::path& dataFolder);
-  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
 
   const Sound& sound(SoundName name) const;
   Channel play(const Sound& sound, Playing how = {});
   Channel play(SoundName name, Playing how = {}) { return play(sound(name), how); }
-  void setGlobalVolume(double volume);
+  void setGlobalVolume(double volume) { globalVolume_ = volume; }
+  double globalVolume() const { return globalVolume_; }
 
   // Answers once, among the events of a later frame: with the bank, or null if it is missing or damaged.
   Subscription loadBank(std::string_view name, std::function<void(const Bank*)> loaded);
@@ -69,6 +73,31 @@ class Audio {
   // The frame loop's two calls: sound ends and loaded banks at the start, one frame of time at the end.
   void deliverEvents();
   void advance();
+
+  // What is playing now, oldest first.
+  std::vector<Playhead> channels() const;
+  // What sounded in the frame that `advance` last passed, as it stood at that frame's start and with the
+  // global volume applied. This is all that the Mixer needs.
+  const std::vector<Playhead>& lastFrame() const { return lastFrame_; }
+
+ private:
+  const Bank* findBank(const std::string& name);
+
+  struct BankRequest {
+    std::string name;
+    Signal<const Bank*> answer;
+  };
+
+  std::filesystem::path dataFolder_;
+  Bank library_;
+  std::map<std::string, Bank> banks_;
+  std::vector<BankRequest> newRequests_;
+  std::vector<BankRequest> dueRequests_;
+  std::vector<Channel> playing_;
+  std::vector<Channel> ended_;
+  std::vector<Playhead> lastFrame_;
+  int channelsStarted_ = 0;
+  double globalVolume_ = 1;
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "platform/frame_pacer.h"
 #include "platform/sdl/event_router.h"
+#include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 
 namespace zv::sdl {
@@ -36,6 +37,7 @@ std::filesystem::path recordFolder() {
 
 void runInWindow(Platform& platform) {
   Window window("Zelvane", platform.library);
+  Speaker speaker;
   EventRouter router(platform);
   FramePacer pacer(Clock::now());
   while (!platform.quitting()) {
@@ -43,6 +45,7 @@ void runInWindow(Platform& platform) {
     for (int frame = 0; frame < frames && !platform.quitting(); ++frame) {
       platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
       platform.runFrame();
+      speaker.play(platform.audio);
     }
     if (frames > 0) window.show(platform.display.stage);
     routeEventsUntil(pacer.nextFrame(), router, window, platform);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <span>
+
+#include "platform/sound.h"
+#include "platform/stereo.h"
+
+namespace zv {
+
+// Carries the mix from the game's thread to the audio device's. The two run on different clocks, and the
+// game's is the master: the queue keeps a small, steady cushion of sound between them, whatever the
+// device's true speed and however late a frame comes.
+class SoundQueue {
+ public:
+  // What is still waiting when the next frame arrives, and so how late that frame may be without a gap.
+  static constexpr int cushion = samplesPerFrame;
+
+  void push(std::span<const Stereo> frame);
+  void pull(std::span<Stereo> samples);
+
+ private:
+  struct Waiting {
+    Stereo sample;
+    bool afterBreak = true;  // does not follow from the sample before it
+  };
+
+  void append(std::span<const Stereo> frame, int length);
+
+  std::mutex mutex_;
+  std::deque<Waiting> waiting_;
+  double usualBacklog_ = cushion;
+  Stereo last_;
+  Stereo patch_;  // fades from the sample before a break, so that the break does not click
+};
+
+}  // namespace zv
