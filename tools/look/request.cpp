@@ -11,6 +11,7 @@ namespace {
 constexpr const char* usage =
     R"(usage: zelvane-look OUT.png [options] name[:first[-last[/step]]][@x,y[,scale]] ...
   --sheet home/farm   every symbol of that sheet
+  --words home/farm   every page of that file of words
   --compose           stacks the symbols on the play area in place of a contact sheet
   --walls name        overlays that symbol's solid points in red (implies --compose)
   --view l,t,r,b      the part of the play area to show (implies --compose)
@@ -73,6 +74,8 @@ Colour parseBackground(const std::string& text) {
 void takeOption(Request& request, const std::string& option, const std::string& value) {
   if (option == "--sheet") {
     request.sheets.push_back(value);
+  } else if (option == "--words") {
+    request.wordFiles.push_back(value);
   } else if (option == "--walls") {
     request.walls.push_back(parsePick(value));
   } else if (option == "--view") {

@@ -24,6 +24,7 @@ struct Request {
   std::string output;
   std::vector<Pick> picks;
   std::vector<std::string> sheets;
+  std::vector<std::string> wordFiles;
   std::vector<Pick> walls;
   bool compose = false;
   bool masks = false;

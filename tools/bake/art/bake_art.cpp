@@ -2,7 +2,7 @@
 
 #include "bake/art/expander.h"
 #include "bake/art/fonts.h"
-#include "bake/art/sheet.h"
+#include "bake/art/pages.h"
 #include "bake/common/files.h"
 #include "platform/symbol_file.h"
 
@@ -15,9 +15,15 @@ namespace {
 Batch batchOf(const Sheets& sheets, const Sheet& sheet) {
   return {sheets.style() + sheet.fingerprint(), [&] {
             std::vector<SymbolPlan> plans;
-            for (const SheetSymbol& symbol : sheet.symbols()) plans.push_back(planSymbol(sheets, symbol));
+            for (const SheetSymbol& symbol : sheet.symbols()) {
+              if (!symbol.figure.element.has("data-pages")) plans.push_back(planSymbol(sheets, symbol));
+            }
             return plans;
           }};
+}
+
+Batch batchOf(const Sheets& sheets, const Book& book) {
+  return {sheets.style() + fingerprintOf(sheets, book), [&] { return std::vector{planBook(sheets, book)}; }};
 }
 
 void writeList(const fs::path& file, const std::map<std::string, std::string>& lines) {
@@ -49,7 +55,9 @@ void publish(const Baked& baked, const Cache& cache, const fs::path& folder) {
 
 Baked bakeArt(const ArtFolders& folders) {
   const Sheets sheets(folders.sources / "art");
+  const Books books = readWords(folders.sources / "words", sheets);
   std::vector<Batch> batches;
+  for (const auto& [kind, book] : books) batches.push_back(batchOf(sheets, book));
   for (const auto& sheet : sheets.all()) batches.push_back(batchOf(sheets, *sheet));
 
   const Cache cache(folders.cache);

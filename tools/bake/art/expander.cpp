@@ -41,9 +41,14 @@ const char* transformAttribute(std::string_view tag) {
   return tag.ends_with("Gradient") ? "gradientTransform" : "transform";
 }
 
-// A <use> becomes a group around what it shows.
+bool isSlot(const Element& element) {
+  return element.has("data-slot") || element.has("data-picture") || element.has("data-art");
+}
+
+// A <use> or a slot becomes a group around what it shows.
 std::string tagOf(const Element& element) {
-  return element.tag() == "use" || element.tag() == "symbol" ? "g" : std::string(element.tag());
+  return element.tag() == "use" || element.tag() == "symbol" || isSlot(element) ? "g"
+                                                                                : std::string(element.tag());
 }
 
 std::string transformOf(const Element& element, const Movement& movement) {
@@ -77,10 +82,7 @@ Rect transformed(const Element& element, std::string_view transform, Rect box) {
 
 std::string copied(const Element& element, const std::string& svg) {
   std::string copies;
-  for (const Matrix& place : copiesOf(element)) {
-    const std::string transform = svgTransform(place);
-    copies += transform.empty() ? svg : "<g" + svgAttribute("transform", transform) + ">" + svg + "</g>";
-  }
+  for (const Matrix& place : copiesOf(element)) copies += svgPlaced(place, svg);
   return copies;
 }
 
@@ -88,7 +90,7 @@ std::string copied(const Element& element, const std::string& svg) {
 
 FramePlan Expander::frameOf(const Figure& figure, int frame) {
   FramePlan plan;
-  const std::string body = expand(figure, {.frame = frame});
+  const std::string body = draw(figure, frame);
   plan.fields = fields_;
   if (body.empty()) return plan;
   plan.drawing.svg =
@@ -107,7 +109,7 @@ std::string Expander::expand(const Element& element, Context context, std::strin
   if (++context.depth > deepestNesting) element.fail("this ends up inside itself");
   context.frame = localFrame(element, context.frame);
   const Movement movement = movementAt(element, context.frame);
-  if (!isOn(element, context.frame) || movement.opacity == 0) return {};
+  if (!isOn(element, context.frame) || movement.opacity == 0 || !isWanted(element)) return {};
 
   if (context.scene && element.has("data-layer")) context.layer = layerIn(*context.scene, element);
   if (context.scene && shapes.contains(element.tag()) && context.layer != context.scene->layer) return {};
@@ -130,7 +132,15 @@ std::string Expander::expand(const Element& element, Context context, std::strin
   return copied(element, withEffects(element, "<" + tag + head + ">" + inside + "</" + tag + ">"));
 }
 
+bool Expander::isWanted(const Element& element) {
+  return std::ranges::all_of(split(element.text("data-if")), [&](std::string_view condition) {
+    const bool negated = condition.starts_with('!');
+    return (slots_ && slots_->has(condition.substr(negated))) != negated;
+  });
+}
+
 std::string Expander::content(const Element& element, const Context& context) {
+  if (isSlot(element)) return slots_ ? slots_->fill(element, *this) : "";
   if (element.tag() == "use") return expand(resolve(element, poseAt(element, context.frame)), context);
   std::string svg;
   for (const pugi::xml_node child : element.node.children()) {
@@ -174,13 +184,14 @@ std::string Expander::withEffects(const Element& element, std::string svg) {
                     svgAttribute("values", rows + "0 0 0 1 0") + "/></filter>";
     svg = "<g filter=\"url(#" + id + ")\">" + svg + "</g>";
   }
-  if (element.has("data-crop")) {
-    const std::string id = newId();
-    definitions_ +=
-        "<clipPath" + svgAttribute("id", id) + "><rect" + svgBox(element.box("data-crop")) + "/></clipPath>";
-    svg = "<g clip-path=\"url(#" + id + ")\">" + svg + "</g>";
-  }
-  return svg;
+  return element.has("data-crop") ? clipped(svg, element.box("data-crop")) : svg;
+}
+
+std::string Expander::clipped(const std::string& svg, const Rect& box, double cornerRadius) {
+  const std::string id = newId();
+  definitions_ += "<clipPath" + svgAttribute("id", id) + "><rect" + svgBox(box) +
+                  svgAttribute("rx", cornerRadius) + "/></clipPath>";
+  return "<g clip-path=\"url(#" + id + ")\">" + svg + "</g>";
 }
 
 std::string Expander::withOwnUrls(const Element& element, std::string_view value, const Context& context) {

@@ -102,7 +102,9 @@ StoredSymbol assemble(const SymbolPlan& plan, const Cache& cache) {
     frame.picture = twin != pictures.end() ? &*twin : &pictures.emplace_back(std::move(drawn->pictures[0]));
     frame.bounds = drawn->symbol.frames[0].bounds;
   }
-  if (pictures.empty() && symbol.fields.empty()) plan.source.fail(inQuotes(plan.name) + " draws nothing");
+  // A layout may be drawn before any of its pages is written.
+  if (pictures.empty() && symbol.fields.empty() && !plan.source.has("data-pages"))
+    plan.source.fail(inQuotes(plan.name) + " draws nothing");
   return stored;
 }
 

@@ -158,9 +158,7 @@ bool surrounds(const Rect& window, const Rect& ink) {
   return window.strictlyContains(ink.topLeft()) && window.strictlyContains({ink.right, ink.bottom});
 }
 
-}  // namespace
-
-Raster rasterise(const Drawing& drawing, const Element& source) {
+Canvas canvasAround(const Drawing& drawing, const Element& source) {
   useOnlyGameFonts();
   const Rect outline =
       drawing.crop ? *drawing.crop
@@ -173,13 +171,23 @@ Raster rasterise(const Drawing& drawing, const Element& source) {
     if (std::max(window.width(), window.height()) > largestSide) {
       source.fail("is more than " + std::to_string(largestSide) + " points across; give it a data-crop");
     }
-    const Canvas canvas(drawing, window, source);
-    const Rect bounds = canvas.inkBounds();
-    if (bounds.empty()) return {};
-    if (drawing.crop || surrounds(window, bounds)) {
-      return {bounds, maskOf(canvas, bounds), webpOf(canvas, bounds, source)};
-    }
+    Canvas canvas(drawing, window, source);
+    const Rect ink = canvas.inkBounds();
+    if (ink.empty() || drawing.crop || surrounds(window, ink)) return canvas;
   }
+}
+
+}  // namespace
+
+Raster rasterise(const Drawing& drawing, const Element& source) {
+  const Canvas canvas = canvasAround(drawing, source);
+  const Rect bounds = canvas.inkBounds();
+  if (bounds.empty()) return {};
+  return {bounds, maskOf(canvas, bounds), webpOf(canvas, bounds, source)};
+}
+
+Rect inkBounds(const Drawing& drawing, const Element& source) {
+  return canvasAround(drawing, source).inkBounds();
 }
 
 }  // namespace zv

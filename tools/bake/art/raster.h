@@ -17,4 +17,7 @@ struct Raster {
 // `source` takes the blame if the drawing cannot be drawn.
 Raster rasterise(const Drawing& drawing, const Element& source);
 
+// Only the bounds that `rasterise` would give.
+Rect inkBounds(const Drawing& drawing, const Element& source);
+
 }  // namespace zv

@@ -10,12 +10,15 @@
 namespace zv {
 namespace {
 
-const std::set<std::string_view> symbolAttributes{"data-symbol", "data-layers", "data-frames", "data-hold"};
+const std::set<std::string_view> symbolAttributes{"data-symbol", "data-layers", "data-frames", "data-hold",
+                                                  "data-pages"};
 const std::set<std::string_view> otherAttributes{
-    "data-kits",    "data-crop",  "data-tint",  "data-layer", "data-at",     "data-grid",  "data-scatter",
-    "data-on",      "data-poses", "data-x",     "data-y",     "data-turn",   "data-scale", "data-scale-x",
-    "data-scale-y", "data-fade",  "data-pivot", "data-ease",  "data-period", "data-phase", "data-still",
-    "data-field",   "data-size",  "data-align", "data-font"};
+    "data-kits",    "data-crop",    "data-tint",     "data-layer", "data-at",    "data-grid",
+    "data-scatter", "data-on",      "data-poses",    "data-x",     "data-y",     "data-turn",
+    "data-scale",   "data-scale-x", "data-scale-y",  "data-fade",  "data-pivot", "data-ease",
+    "data-period",  "data-phase",   "data-still",    "data-field", "data-size",  "data-align",
+    "data-font",    "data-slot",    "data-picture",  "data-art",   "data-if",    "data-least",
+    "data-lines",   "data-valign",  "data-highlight"};
 
 void checkAttributes(const Element& element) {
   const bool isTopLevel = element.node.parent() == element.node.root().first_child();

@@ -28,6 +28,11 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
   return pieces;
 }
 
+std::string_view trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
+  return text.substr(0, text.find_last_not_of(whiteSpace) + 1);
+}
+
 std::optional<double> parseNumber(std::string_view text) { return parse<double>(text); }
 std::optional<int> parseWhole(std::string_view text) { return parse<int>(text); }
 
@@ -41,6 +46,11 @@ std::string svgTransform(const Matrix& map) {
   std::string terms;
   for (const double term : {map.a, map.b, map.c, map.d, map.tx, map.ty}) terms += ' ' + svgNumber(term);
   return terms == " 1 0 0 1 0 0" ? "" : "matrix(" + terms.substr(1) + ")";
+}
+
+std::string svgPlaced(const Matrix& map, const std::string& svg) {
+  const std::string transform = svgTransform(map);
+  return transform.empty() ? svg : "<g" + svgAttribute("transform", transform) + ">" + svg + "</g>";
 }
 
 std::string svgEscaped(std::string_view text) {
