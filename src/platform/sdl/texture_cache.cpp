@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/images.h"
 
@@ -25,7 +28,22 @@ Surface decode(const std::filesystem::path& file, const PictureImage& image) {
   return pixels;
 }
 
+// glibc hands each large block back to the system, and getting fresh pages for the next picture takes
+// three times as long as decoding it.
+void reuseLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes)
+    : target_(target), library_(library), lettering_(library), budget_(budgetInBytes) {
+  reuseLargeBlocks();
+}
 
 std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) {
   ++frame_;
@@ -56,6 +74,11 @@ std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) 
 }
 
 void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
+  // Before decoding, so that the decoders can work in the memory that this frees.
+  std::size_t needed = 0;
+  for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
+  makeRoom(needed);
+
   std::deque<std::future<Surface>> decoding;
   auto next = pictures.begin();
   for (const PictureImage& picture : pictures) {

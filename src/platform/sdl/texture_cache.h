@@ -26,8 +26,7 @@ using Image = std::variant<PictureImage, TextImage>;
 // a single frame shows can go beyond the budget.
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes)
-      : target_(target), library_(library), lettering_(library), budget_(budgetInBytes) {}
+  TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes);
 
   // The textures of one frame's images, in the same order, good until the next call.
   std::vector<SDL_Texture*> fetch(const std::vector<Image>& images);
