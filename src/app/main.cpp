@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "platform/data_error.h"
+#include "platform/sdl/host.h"
+
+int main() {
+  using namespace zv;
+  try {
+    Platform platform({.dataFolder = sdl::dataFolder(),
+                       .recordFolder = sdl::recordFolder(),
+                       .seed = std::random_device()()});
+    platform.library.checkFiles();
+    sdl::runInWindow(platform);
+    return EXIT_SUCCESS;
+  } catch (const DataError& error) {
+    std::fprintf(stderr, "Zelvane cannot go on. %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
