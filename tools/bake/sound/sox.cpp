@@ -1,6 +1,7 @@
 #include "bake/sound/sox.h"
 
 #include <cstring>
+#include <regex>
 
 #include "bake/common/files.h"
 #include "bake/sound/program.h"
@@ -37,13 +38,31 @@ Wave runSox(const std::string& inputFormat, const std::string& input, const Sour
   return wave;
 }
 
+// SoX has two musical sweeps, and turns a falling "620/110" of any wave but a sine into a flat line.
+std::string withSmoothSweeps(const std::string& recipe) {
+  static const std::regex steppedSweep(R"(([0-9k])/([0-9]))");
+  return std::regex_replace(recipe, steppedSweep, "$1-$2");
+}
+
+// A narrow pulse sits off centre, which nobody hears and which would use up the headroom.
+void centre(Wave& wave) {
+  constexpr float following = 0.002f;  // a high-pass at 15 Hz
+  Stereo offset;
+  for (Stereo& sample : wave) {
+    sample = sample - offset;
+    offset += sample * following;
+  }
+}
+
 }  // namespace
 
 Wave soxSynth(const SourceLine& recipe) {
   // Without a length SoX would never stop.
   recipe.with(SourceLine(recipe).takeWord()).number(0.001, longestSynth);
-  return runSox(" -r " + std::to_string(samplesPerSecond) + " -c 1", "-n",
-                recipe.with("synth " + recipe.text));
+  Wave wave = runSox(" -r " + std::to_string(samplesPerSecond) + " -c 1", "-n",
+                     recipe.with("synth " + withSmoothSweeps(recipe.text)));
+  centre(wave);
+  return wave;
 }
 
 Wave soxEffects(Wave wave, const SourceLine& effects) {
