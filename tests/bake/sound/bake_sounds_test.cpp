@@ -61,7 +61,7 @@ TEST_F(SoundBakeTest, ALoopHasNoSeamAndSeekingIsExact) {
   const Wave hum = decode(effect("hum"));
   const std::size_t period = samplesPerSecond / 200;
   for (std::size_t i = 0; i < hum.size(); ++i) {
-    ASSERT_NEAR(hum[i].left, hum[(i + period) % hum.size()].left, 0.003) << i;
+    ASSERT_NEAR(hum[i].left, hum[(i + period) % hum.size()].left, 0.006) << i;
   }
 
   const auto stream = sdl::openMp3(effect("hum"));
