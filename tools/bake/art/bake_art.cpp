@@ -33,21 +33,21 @@ void writeList(const fs::path& file, const std::map<std::string, std::string>& l
 }
 
 void publish(const Baked& baked, const Cache& cache, const fs::path& folder) {
-  std::set<std::string> files = baked.files;
-  // These are named after their contents, so one that is there is right.
-  for (const std::string& file : files) {
-    if (!fs::exists(folder / file)) writeFile(folder / file, cachedFile(cache, file));
-  }
-  for (const auto& [file, source] : fontFiles()) {
-    writeIfChanged(folder / file, readFile(source));
+  std::map<std::string, fs::path> origins = fontFiles();
+  for (const std::string& file : baked.files) origins.emplace(file, cachedFile(cache, file));
+
+  std::set<std::string> files{artfiles::inventory, artfiles::index};
+  std::map<std::string, std::string> sizes;
+  for (const auto& [file, origin] : origins) {
+    // Baked files are named after their contents, so one of the right size need not be read.
+    const auto size = fs::file_size(origin);
+    std::error_code absent;
+    if (fs::file_size(folder / file, absent) != size) writeFile(folder / file, readFile(origin));
+    sizes[file] = std::to_string(size);
     files.insert(file);
   }
-
-  std::map<std::string, std::string> sizes;
-  for (const std::string& file : files) sizes[file] = std::to_string(fs::file_size(folder / file));
   writeList(folder / artfiles::inventory, sizes);
   writeList(folder / artfiles::index, baked.symbols);
-  files.insert({artfiles::inventory, artfiles::index});
   removeAllBut(folder, files);
 }
 

@@ -63,6 +63,12 @@ TextStyle Element::textStyle() const {
   return style;
 }
 
+const Figure& Element::resolve(std::string_view reference) const {
+  const Figure* figure = reference.starts_with('#') ? sheet->find(reference.substr(1)) : nullptr;
+  if (!figure) fail(inQuotes(reference) + " is no #id or #symbol of this sheet or its kits");
+  return *figure;
+}
+
 SourcePlace Element::place() const { return sheet->placeOf(node.offset_debug()); }
 
 void Element::fail(const std::string& problem) const { throw SourceError(place(), problem); }

@@ -12,6 +12,7 @@
 namespace zv {
 
 class Sheet;
+struct Figure;
 
 // An element of a sheet. Its readers throw SourceError, with its file and line, at a bad value.
 struct Element {
@@ -34,6 +35,9 @@ struct Element {
   Colour colour(const char* attribute, const char* absent = "") const;
   // From `fill`, `data-size`, `data-font` and `data-align`.
   TextStyle textStyle() const;
+
+  // What "#name" means where this element stands.
+  const Figure& resolve(std::string_view reference) const;
 
   SourcePlace place() const;
   [[noreturn]] void fail(const std::string& problem) const;

@@ -20,12 +20,6 @@ const Names usualLayers{"ground", "wall", "top"};
 
 constexpr int deepestNesting = 100;
 
-const Figure& resolve(const Element& user, std::string_view reference) {
-  const Figure* figure = reference.starts_with('#') ? user.sheet->find(reference.substr(1)) : nullptr;
-  if (!figure) user.fail(inQuotes(reference) + " is no #id or #symbol of this sheet or its kits");
-  return *figure;
-}
-
 std::string_view layerIn(const Figure& scene, const Element& element) {
   const std::string_view layer = element.text("data-layer");
   const auto layers = layersOf(scene.element);
@@ -95,7 +89,7 @@ FramePlan Expander::frameOf(const Figure& figure, int frame) {
   if (body.empty()) return plan;
   plan.drawing.svg =
       "<style>" + svgEscaped(sheets_.style() + styles_) + "</style><defs>" + definitions_ + "</defs>" + body;
-  if (!figure.layer.empty() && !figure.element.has("data-crop")) plan.drawing.crop = playArea;
+  if (!figure.layer.empty()) plan.drawing.crop = playArea;
   if (figure.element.has("data-crop")) plan.drawing.crop = figure.element.box("data-crop");
   return plan;
 }
@@ -141,7 +135,7 @@ bool Expander::isWanted(const Element& element) {
 
 std::string Expander::content(const Element& element, const Context& context) {
   if (isSlot(element)) return slots_ ? slots_->fill(element, *this) : "";
-  if (element.tag() == "use") return expand(resolve(element, poseAt(element, context.frame)), context);
+  if (element.tag() == "use") return expand(poseAt(element, context.frame), context);
   std::string svg;
   for (const pugi::xml_node child : element.node.children()) {
     if (child.type() != pugi::node_element) {
@@ -210,7 +204,7 @@ std::string Expander::withOwnUrls(const Element& element, std::string_view value
 
 // Ids are made anew, since two kits may use the same one for different things.
 std::string Expander::define(const Element& user, std::string_view reference, const Context& context) {
-  const Element& target = resolve(user, reference).element;
+  const Element& target = user.resolve(reference).element;
   const auto [entry, isNew] = defined_.try_emplace({target.node, context.frame});
   if (isNew) {
     entry->second = newId();

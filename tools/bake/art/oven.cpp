@@ -149,8 +149,8 @@ Baked bakeBatches(const std::vector<Batch>& batches, const Cache& cache) {
   return baked;
 }
 
-std::string cachedFile(const Cache& cache, const std::string& file) {
-  return cached(cache, cacheKeyOf(file));
+std::filesystem::path cachedFile(const Cache& cache, const std::string& file) {
+  return cache.file(cacheKeyOf(file));
 }
 
 }  // namespace zv

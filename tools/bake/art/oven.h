@@ -28,7 +28,7 @@ struct Baked {
 // Plans only the batches that the cache has not seen, and draws only the frames that it has not seen.
 Baked bakeBatches(const std::vector<Batch>& batches, const Cache& cache);
 
-// The bytes of one of Baked's files.
-std::string cachedFile(const Cache& cache, const std::string& file);
+// Where the cache keeps one of Baked's files.
+std::filesystem::path cachedFile(const Cache& cache, const std::string& file);
 
 }  // namespace zv

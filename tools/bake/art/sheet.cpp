@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bake/art/fonts.h"
 #include "bake/art/text.h"
 #include "bake/common/files.h"
 #include "bake/common/hash.h"
@@ -33,11 +34,25 @@ void checkAttributes(const Element& element) {
       element.fail("unknown attribute " + inQuotes(name));
     }
   }
-  const std::string_view family = element.text("font-family", "Dosis");
+  if (element.tag() == "image") element.fail("pictures are drawn here, not taken from an <image>");
+}
+
+void checkLettering(const Element& element) {
+  const std::string_view style = element.text("style");
+  const std::size_t inStyle = style.find("font-family");
+  const std::string_view family =
+      inStyle == style.npos ? element.text("font-family", "Dosis") : style.substr(inStyle);
   if (family.find("Dosis") == family.npos && family.find("Comic Neue") == family.npos) {
     element.fail("lettering is class=\"display\" or class=\"plain\"; the game has no other font");
   }
-  if (element.tag() == "image") element.fail("pictures are drawn here, not taken from an <image>");
+  if (element.tag() != "text" && element.tag() != "tspan" && element.tag() != "textPath") return;
+  for (const pugi::xml_node text : element.node.children()) {
+    for (const std::string_view word : split(text.type() == pugi::node_pcdata ? text.value() : "")) {
+      if (!textWidth(word, Font::gamefont) && !textWidth(word, Font::Plain)) {
+        element.fail("each font lacks a letter of " + inQuotes(word) + "; draw it as a shape");
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -65,6 +80,7 @@ Sheet::Sheet(std::string name, const std::filesystem::path& file)
 
 void Sheet::readElement(const Element& element) {
   checkAttributes(element);
+  checkLettering(element);
   if (element.has("id")) {
     const auto [first, isNew] = ids_.emplace(element.text("id"), Figure{element});
     if (!isNew) {
@@ -117,10 +133,7 @@ std::string Sheet::fingerprint() const {
   return hash.hex();
 }
 
-SourcePlace Sheet::placeOf(std::ptrdiff_t offset) const {
-  const auto before = std::string_view(source_).substr(0, offset);
-  return {file_, 1 + static_cast<int>(std::ranges::count(before, '\n'))};
-}
+SourcePlace Sheet::placeOf(std::ptrdiff_t offset) const { return placeIn(file_, source_, offset); }
 
 Sheets::Sheets(const std::filesystem::path& folder) : style_(readFile(folder / "style.css")) {
   const auto files = findSources(folder, ".svg");

@@ -78,18 +78,18 @@ bool isOn(const Element& element, int frame) {
   return on;
 }
 
-std::string_view poseAt(const Element& use, int frame) {
-  if (!use.has("data-poses")) return use.text(use.has("href") ? "href" : "xlink:href");
+const Figure& poseAt(const Element& use, int frame) {
+  if (!use.has("data-poses")) return use.resolve(use.text(use.has("href") ? "href" : "xlink:href"));
   constexpr std::string_view form = "poses such as \"#stand*3 #step\"";
-  std::vector<std::string_view> poses;
+  std::vector<const Figure*> poses;
   for (const std::string_view word : split(use.text("data-poses"))) {
     const std::size_t star = word.find('*');
     const int frames = star == word.npos ? 1 : parseWhole(word.substr(star + 1)).value_or(0);
     if (frames < 1) use.reject("data-poses", form);
-    poses.insert(poses.end(), frames, word.substr(0, star));
+    poses.insert(poses.end(), frames, &use.resolve(word.substr(0, star)));
   }
   if (poses.empty()) use.reject("data-poses", form);
-  return poses[wrapped(frame, static_cast<int>(poses.size())) - 1];
+  return *poses[wrapped(frame, static_cast<int>(poses.size())) - 1];
 }
 
 Movement movementAt(const Element& element, int frame) {

@@ -12,8 +12,8 @@ int localFrame(const Element& element, int outer);
 
 bool isOn(const Element& element, int frame);
 
-// The "#name" that a <use> shows on that frame.
-std::string_view poseAt(const Element& use, int frame);
+// What a <use> shows on that frame.
+const Figure& poseAt(const Element& use, int frame);
 
 // What an element's keys do to it on one frame.
 struct Movement {

@@ -18,9 +18,10 @@ class Cache {
   std::optional<std::string> get(std::string_view key) const;
   void put(std::string_view key, std::string_view bytes) const;
 
- private:
+  // Where the entry lies, or would.
   std::filesystem::path file(std::string_view key) const { return folder_ / key.substr(0, 2) / key; }
 
+ private:
   std::filesystem::path folder_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -12,6 +14,11 @@ struct SourcePlace {
 
   std::string text() const { return line > 0 ? file + ":" + std::to_string(line) : file; }
 };
+
+// The line on which the file's `text` has that offset.
+inline SourcePlace placeIn(const std::string& file, std::string_view text, std::size_t offset) {
+  return {file, 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'))};
+}
 
 // A source that cannot be baked. The message reads like a compiler's, so editors can jump to it.
 class SourceError : public std::runtime_error {
