@@ -64,9 +64,10 @@ TEST_F(ArtSheet, CopiesAndMovementPutTheInkWhereTheyPromise) {
       {"<g data-period='4' data-phase='2'><use href='#box' data-x='1:1 9:9'/></g>", 7, {1, 0, 11, 10}},
       {"<g data-still='3'><use href='#box' data-x='1:1 9:9'/></g>", 8, {3, 0, 13, 10}},
       {"<use href='#shuttle'/>", 5, {2, 0, 12, 10}},
-      {"<clipPath id='slit'><use href='#bar'/></clipPath><use href='#box' clip-path='url(#slit)'/>",
+      {"<clipPath id='slit'><use href='#bar' y='1' data-grid='1 2 0 4'/></clipPath><use href='#box' "
+       "clip-path='url(#slit)'/>",
        1,
-       {0, 0, 10, 2}},
+       {0, 1, 10, 7}},
   };
   std::string body = box + "<g data-symbol='shuttle' data-frames='3'><use href='#box' data-x='1:1 3:3'/></g>";
   for (std::size_t index = 0; index < std::size(cases); ++index) {
@@ -173,7 +174,7 @@ TEST_F(ArtSheet, ABadSourceIsReportedWithItsFileAndLine) {
       {"<use href='#box' data-rotate='1:0'/>", "data-rotate"},
       {"<use href='#box' data-x='5:0 2:1'/>", "rising order"},
       {"<use href='#box' data-x='5'/>", "frame:value"},
-      {"<use href='#box' data-x='1:0' data-ease='bouncy'/>", "data-ease"},
+      {"<use href='#box' data-x='1:0 5:9' data-ease='bouncy'/>", "data-ease"},
       {"<use href='#box' data-on='4-2'/>", "data-on"},
       {"<use href='#box' data-at='1;2'/>", "data-at"},
       {"<use href='#box' data-grid='1 2 3'/>", "columns rows dx dy"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "bake/art/copies.h"
 #include "bake/art/text.h"
@@ -74,6 +75,28 @@ Rect transformed(const Element& element, std::string_view transform, Rect box) {
   return box;
 }
 
+void writeUngrouped(pugi::xml_node group, const std::string& outerTransform, std::ostream& out) {
+  for (pugi::xml_node child : group.children()) {
+    const std::string transform = outerTransform + child.attribute("transform").value();
+    if (child.name() == std::string_view("g")) {
+      writeUngrouped(child, transform, out);
+    } else {
+      child.remove_attribute("transform");
+      if (!transform.empty()) child.append_attribute("transform") = transform.c_str();
+      child.print(out, "", pugi::format_raw);
+    }
+  }
+}
+
+// SVG ignores a group inside a <clipPath>, and uses and copies have become groups.
+std::string ungrouped(const std::string& svg) {
+  pugi::xml_document shapes;
+  shapes.load_string(svg.c_str(), pugi::parse_default | pugi::parse_fragment);
+  std::ostringstream out;
+  writeUngrouped(shapes, "", out);
+  return out.str();
+}
+
 std::string copied(const Element& element, const std::string& svg) {
   std::string copies;
   for (const Matrix& place : copiesOf(element)) copies += svgPlaced(place, svg);
@@ -144,7 +167,7 @@ std::string Expander::content(const Element& element, const Context& context) {
       svg += expand(Element{element.sheet, child}, context);
     }
   }
-  return svg;
+  return element.tag() == "clipPath" ? ungrouped(svg) : svg;
 }
 
 std::string Expander::attributes(const Element& element, const Context& context, const Movement& movement) {
