@@ -87,7 +87,8 @@ std::string musicFile(const std::string& name) { return "audio/" + name + ".mp3"
 
 std::vector<Recording> planTheme(const Piece& piece) {
   Take take{piece, themeLevel, piece.kind == Piece::Kind::LoopedTheme};
-  std::vector<Recording> recordings = {record(musicFile(piece.title.text), "", take)};
+  const std::string& title = piece.title.text;
+  std::vector<Recording> recordings = {record(piece.inLibrary ? title : musicFile(title), "", take)};
   for (SourceLine variant : piece.variants) {
     const std::string name = variant.takeWord();
     take.effects = variant;

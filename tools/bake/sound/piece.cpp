@@ -80,7 +80,10 @@ void readField(Piece& piece, const SourceLine& line) {
 void readTitle(Piece& piece, SourceLine line, bool isBank) {
   piece.title = line.with(line.takeWord());
   Options options(line);
-  if (!isBank) piece.kind = options.flag("once") ? Piece::Kind::SingleTheme : Piece::Kind::LoopedTheme;
+  if (!isBank) {
+    piece.kind = options.flag("once") ? Piece::Kind::SingleTheme : Piece::Kind::LoopedTheme;
+    piece.inLibrary = options.flag("library");
+  }
   options.finish();
 }
 

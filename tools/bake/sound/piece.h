@@ -30,6 +30,7 @@ struct Piece {
 
   Kind kind = Kind::Bank;
   SourceLine title;                    // the bank's digit or the theme's name
+  bool inLibrary = false;              // a theme that is a library sound, not a file
   std::vector<SourceLine> directives;  // every line before the first voice
   std::vector<SourceLine> abcHeader;
   std::vector<SourceLine> variants;
