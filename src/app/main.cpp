@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/game.h"
 #include "platform/data_error.h"
 #include "platform/sdl/host.h"
 
@@ -12,6 +13,7 @@ int main() {
                        .recordFolder = sdl::recordFolder(),
                        .seed = std::random_device()()});
     platform.library.checkFiles();
+    Game game(platform);
     sdl::runInWindow(platform);
     return EXIT_SUCCESS;
   } catch (const DataError& error) {

@@ -15,6 +15,24 @@ bool isEmptyList(const Value& value) {
 
 }  // namespace
 
+template <class T>
+std::optional<T> valueAs(const Value& value) {
+  if (const T* exact = std::get_if<T>(&value)) return *exact;
+  if constexpr (std::is_same_v<T, double>) {
+    if (const int* whole = std::get_if<int>(&value)) return *whole;
+  } else if constexpr (isList<T>) {
+    if (isEmptyList(value)) return T{};
+  }
+  return std::nullopt;
+}
+
+template std::optional<bool> valueAs(const Value&);
+template std::optional<int> valueAs(const Value&);
+template std::optional<double> valueAs(const Value&);
+template std::optional<std::string> valueAs(const Value&);
+template std::optional<std::vector<int>> valueAs(const Value&);
+template std::optional<std::vector<std::string>> valueAs(const Value&);
+
 Record::Record(const std::filesystem::path& folder, std::string_view name)
     : file_(folder / (std::string(name) + ".json")) {
   if (isAbsent(file_)) return;
@@ -27,27 +45,6 @@ Record::Record(const std::filesystem::path& folder, std::string_view name)
 }
 
 bool Record::has(std::string_view key) const { return values_.contains(key); }
-
-template <class T>
-std::optional<T> Record::get(std::string_view key) const {
-  const auto found = values_.find(key);
-  if (found == values_.end()) return std::nullopt;
-  const Value& value = found->second;
-  if (const T* exact = std::get_if<T>(&value)) return *exact;
-  if constexpr (std::is_same_v<T, double>) {
-    if (const int* whole = std::get_if<int>(&value)) return *whole;
-  } else if constexpr (isList<T>) {
-    if (isEmptyList(value)) return T{};
-  }
-  return std::nullopt;
-}
-
-template std::optional<bool> Record::get(std::string_view) const;
-template std::optional<int> Record::get(std::string_view) const;
-template std::optional<double> Record::get(std::string_view) const;
-template std::optional<std::string> Record::get(std::string_view) const;
-template std::optional<std::vector<int>> Record::get(std::string_view) const;
-template std::optional<std::vector<std::string>> Record::get(std::string_view) const;
 
 void Record::set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));

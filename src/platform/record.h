@@ -13,6 +13,10 @@ namespace zv {
 // What a record can hold under a key. An empty list is of neither list type in particular.
 using Value = std::variant<bool, int, double, std::string, std::vector<int>, std::vector<std::string>>;
 
+// Nothing when the value has another type. An integer also reads as a real.
+template <class T>
+std::optional<T> valueAs(const Value& value);
+
 // A named set of typed keys that outlives the program. Changes stay in memory until `flush`.
 class Record {
  public:
@@ -20,9 +24,12 @@ class Record {
   Record(const std::filesystem::path& folder, std::string_view name);
 
   bool has(std::string_view key) const;
-  // Nothing when the key is absent or holds another type. An integer also reads as a real.
+  // Nothing when the key is absent or holds another type.
   template <class T>
-  std::optional<T> get(std::string_view key) const;
+  std::optional<T> get(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : valueAs<T>(found->second);
+  }
   void set(std::string_view key, Value value);
 
   using Values = std::map<std::string, Value, std::less<>>;

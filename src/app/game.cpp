@@ -1,0 +1,16 @@
+#include "app/game.h"
+
+#include "lands/home/scenes.h"
+
+namespace zv {
+
+const SceneRegistry& allScenes() {
+  static const SceneRegistry registry = [] {
+    SceneRegistry scenes;
+    addHomeScenes(scenes);
+    return scenes;
+  }();
+  return registry;
+}
+
+}  // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cmath>
+
+#include "platform/clip.h"
+
+namespace zv {
+
+// The player's figure, wherever he is steered.
+class Figure : public Clip {
+ public:
+  Figure(const Display& display, Point place) : Clip(display, "guy"_art, place) { gotoAndStop(1); }
+
+  // Faces the way of the step, and walks or stands.
+  void animate(Point step) {
+    if (step.x != 0) scaleX = std::abs(scaleX) * (step.x < 0 ? -1 : 1);
+    step == Point{} ? gotoAndStop(1) : play();
+  }
+};
+
+// Moves a node one axis at a time, so that it slides along walls. `blocked(part)` is asked after each
+// axis, even one that does not move, and takes that part of the step back.
+template <class Blocked>
+void stepByAxis(Node& node, Point step, const Blocked& blocked) {
+  const Point start = node.position();
+  node.x += step.x;
+  if (blocked(Point{step.x, 0})) node.x = start.x;
+  node.y += step.y;
+  if (blocked(Point{0, step.y})) node.y = start.y;
+}
+
+}  // namespace zv

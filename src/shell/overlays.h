@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "platform/clip.h"
+#include "shell/ids.h"
+
+// What lies over a scene while it speaks to the player.
+
+namespace zv {
+
+// The dimmed screen and the round close button that both kinds of balloon have.
+class Balloon : public Node {
+ public:
+  static constexpr Rect closeArea{784, 32, 928, 168};
+
+  Clip darkness;
+  Clip PB;  // hidden on a balloon that is closed by an answer
+
+ protected:
+  explicit Balloon(const Display& display);
+};
+
+// What a character says.
+class speech : public Balloon {
+ public:
+  // The two answers of a balloon that asks, edges included.
+  static constexpr Rect leftAnswer{328, 208, 408, 288};
+  static constexpr Rect rightAnswer{552, 208, 632, 288};
+
+  speech(const Display& display, BalloonId words);
+
+  Clip Leftballoon;
+};
+
+// What the game itself explains.
+class info : public Balloon {
+ public:
+  info(const Display& display, InfoId words);
+
+  Clip Infoballoon;
+};
+
+// The end of a replay: try again, or go back.
+class tryinfo : public Node {
+ public:
+  // Edges excluded.
+  static constexpr Rect retryArea{342, 320, 422, 400};
+  static constexpr Rect backArea{538, 320, 618, 400};
+
+  explicit tryinfo(const Display& display);
+};
+
+// A line of large text that flickers and sinks for two and a half seconds, then leaves the display.
+class textblast : public Node {
+ public:
+  textblast(Display& display, const std::string& inputtext);
+
+ private:
+  void updateScene();
+
+  TextField textc;  // the shadow
+  TextField textb;
+  int countdown = 60;
+  int grey = 255;
+  Subscription frame_;
+};
+
+}  // namespace zv

@@ -1,0 +1,66 @@
+#include "shell/scene.h"
+
+namespace zv {
+
+Scene::Scene(zelvane& owner, Point entryPoint)
+    : world(owner), display(owner.platform.display), random(owner.platform.random), entry(entryPoint) {}
+
+void Scene::begin() {
+  hold(display.frame.subscribe([this] { runFrame(); }));
+  hold(display.pressed.subscribe([this](Point point) { routePress(point); }));
+  hold(display.moved.subscribe([this](Point point) { onMove(point); }));
+  hold(display.released.subscribe([this](Point point) { onRelease(point); }));
+  sceneset();
+}
+
+void Scene::end() {
+  gone_ = true;
+  subscriptions_.clear();
+  for (Channel& sound : sounds_) sound.stop();
+  overlays.removeFromParent();
+  world.Inventorybg.cancelSlide();
+}
+
+void Scene::runFrame() {
+  world.Inventorybg.stepSlide();
+  updateAlways();
+  if (gone_ || world.menudown) return;
+  if (std::exchange(world.loadscenekill, false)) return leaveTo(world.loadscene, world.returnPoint());
+
+  while (const Action afterClose = balloons.takeDue()) {
+    afterClose();
+    if (gone_) return;
+  }
+  updateScene();
+}
+
+void Scene::routePress(Point point) {
+  if (world.menudown || !onPlayArea(point)) return;
+  touched.emit(point);
+  if (world.receptronup) return;
+  if (balloons.open()) return balloons.press(point);
+  onPress(point);
+}
+
+void Scene::announce(const std::string& text, double offsetY) {
+  Textblast = std::make_unique<textblast>(display, text);
+  Textblast->y = offsetY;
+  overlays.add(*Textblast);
+}
+
+Channel Scene::playWhileHere(SoundName name, int times) {
+  std::erase_if(sounds_, [](const Channel& sound) { return !sound.playing(); });
+  return sounds_.emplace_back(play(name, times));
+}
+
+void Scene::whenPressed(Node& button, Action action) {
+  hold(button.pressed.subscribe([action = std::move(action)](Point) { action(); }));
+}
+
+void Scene::unlockMinigame(MinigameId minigame, double offsetY) {
+  if (!world.unlock(minigame)) return;
+  announce("MINIGAME UNLOCKED", offsetY);
+  play("mgunlocked"_sound);
+}
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "shell/zelvane.h"
+
+namespace zv {
+
+// The items of a walk scene on its display: the dropped ones that lie here, the carried one, and their
+// shadows.
+class FloorItems {
+ public:
+  explicit FloorItems(zelvane& world) : world_(world) {}
+
+  Node layer;    // the dropped items
+  Node shadows;  // goes above the foreground
+  // Another id of the same place, whose items lie here too.
+  std::optional<SceneId> twin;
+
+  // Shows what was left here. An item that would lie under `player` is moved beside him.
+  void restore(const Node& player);
+  void lay(ItemId item, Point place, std::string name);
+  // Brings a dropped item here from wherever it lies. False if it lies nowhere.
+  bool bring(ItemId item, Point place);
+  void move(ItemId item, Point place);
+  // Makes it the carried item, where it lies, and gives its pick-up text.
+  std::string take(ItemId item);
+
+  // Newest first.
+  std::vector<ItemId> here() const;
+  Clip& clip(ItemId item) const { return world_.items.clip(item); }
+  bool anyTouches(const Node& node) const;
+
+  // Shows the shadows of the items that are behind `foreground`, and only those.
+  void updateShadows(const Node& foreground);
+
+ private:
+  DroppedItem* record(ItemId item) const;
+  void put(ItemId item, Point place);
+
+  zelvane& world_;
+};
+
+}  // namespace zv

@@ -1,0 +1,108 @@
+// How a walk scene is built, and the order of its frame.
+
+#include "shell/walk/walk_scene.h"
+
+#include "shell/walk/dorg_fetch.h"
+
+namespace zv {
+namespace {
+
+constexpr double guyshadowalpha = 0.4;
+
+}  // namespace
+
+WalkScene::WalkScene(zelvane& owner, Point entryPoint) : Scene(owner, entryPoint) {
+  Shadguy.alpha = guyshadowalpha;
+  Shadguy.visible = false;
+  items.shadows.add(Shadguy);
+  hold(balloons.opened.subscribe([this] { dood.stop(); }));
+}
+
+WalkScene::~WalkScene() = default;
+
+Clip& WalkScene::addWalls(ArtName name, Point place) {
+  Clip& walls = show(name, place);
+  addBlocker(walls);
+  return walls;
+}
+
+void WalkScene::addBlocker(Node& body, Blocker rules) {
+  add(body);
+  std::vector<bool> said(rules.talks.size());
+  blockers_.push_back({std::move(rules), &body, std::move(said)});
+}
+
+void WalkScene::addTrigger(Node& body, Trigger rules) {
+  add(body);
+  triggers_.push_back({std::move(rules), &body});
+}
+
+void WalkScene::addPlayer(Facing facing) {
+  if (facing == Facing::Inwards && dood.x > playArea.centre().x) dood.scaleX = -1;
+  add(items.layer);
+  add(dood);
+  items.restore(dood);
+  showCarriedItem();
+  Input.inputstart();
+}
+
+void WalkScene::showCarriedItem() {
+  Clip* carried = world.carriedClip();
+  if (!carried) return;
+  carried->moveTo(dood.position() + world.carryOffset());
+  carried->alpha = 1;
+  addAbove(*carried, dood);
+}
+
+Clip& WalkScene::addForeground(ArtName name, Point place) {
+  Clip& foreground = show(name, place);
+  foreground_ = &foreground;
+  add(items.shadows);
+  updateSilhouettes();
+  return foreground;
+}
+
+Clip& WalkScene::addArrow(Pointing pointing) {
+  Clip& arrow = show("Arrow"_art, pointing.place);
+  arrow.rotation = pointing.rotation;
+  return arrow;
+}
+
+Gate WalkScene::prologueGate() const {
+  return {.open = [this] { return world.musictest; }, .refusal = 2_info};
+}
+
+bool WalkScene::walking() const {
+  return dood.parent() && !frozen && !offer_ && !balloons.open() && !world.menudown && !world.dorgfetchtime;
+}
+
+void WalkScene::updateScene() {
+  beforeWalk();
+  if (!gone()) updateSongHook();
+  if (!gone()) updateFetch();
+  if (!gone() && walking()) walkStep();
+  if (!gone()) afterWalk();
+  if (!gone()) updateSilhouettes();
+}
+
+void WalkScene::updateFetch() {
+  if (!world.dorgfetchtime) return;
+  if (dig_ && !fetch_) {
+    dood.gotoAndStop(1);
+    fetch_ = std::make_unique<DorgFetch>(world, items, dood, *dig_);
+  }
+  if (fetch_ && fetch_->step()) return;
+  fetch_.reset();
+  world.dorgfetchtime = false;
+}
+
+void WalkScene::updateSilhouettes() {
+  if (!foreground_) return;
+  items.updateShadows(*foreground_);
+  Shadguy.visible = touching(dood, *foreground_);
+  Shadguy.moveTo(dood.position());
+  Shadguy.scaleX = dood.scaleX;
+  Shadguy.gotoAndStop(dood.currentFrame());
+}
+
+}  // namespace zv

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "shell/figure.h"
+#include "shell/input.h"
+#include "shell/scene.h"
+#include "shell/walk/floor_items.h"
+#include "shell/walk/rules.h"
+
+namespace zv {
+
+class DorgFetch;
+
+// The template of every scene that the player walks through. It does the walking, carrying, picking up,
+// talking, leaving, the dorg's fetch and the song hook; a scene states only what is its own.
+//
+// In `sceneset` a scene adds its things from the bottom of the display to the top. Blockers and exits are
+// tested in the order in which they were added.
+class WalkScene : public Scene {
+ public:
+  WalkScene(zelvane& owner, Point entryPoint);
+  ~WalkScene() override;
+
+  Figure dood{display, entry};
+  FloorItems items{world};
+
+  // The lie of the land, for whoever searches it for a way.
+  struct PlacedBlocker : Blocker {
+    const Node* body;
+    std::vector<bool> said;  // for each talk
+  };
+  struct PlacedTrigger : Trigger {
+    const Node* body;
+  };
+  const std::deque<PlacedBlocker>& blockers() const { return blockers_; }
+  const std::deque<PlacedTrigger>& triggers() const { return triggers_; }
+  const std::deque<Exit>& exits() const { return exits_; }
+  const std::optional<Dig>& dig() const { return dig_; }
+
+  // Whether the walk step runs: no balloon, menu, fetch, song or freeze of the scene's own holds it up.
+  bool walking() const;
+
+  // Shows the carried item at the figure, as `addPlayer` does.
+  void showCarriedItem();
+
+  void getgoing() override;
+
+ protected:
+  // Building.
+  Clip& addWalls(ArtName name, Point place = {});
+  void addBlocker(Node& body, Blocker rules = {});
+  void addCharacter(Node& body, std::vector<Talk> talks) { addBlocker(body, {.talks = std::move(talks)}); }
+  void addTrigger(Node& body, Trigger rules);
+  // The dropped items, the figure and the carried item. From here on the player steers.
+  enum class Facing { Right, Inwards };
+  void addPlayer(Facing facing = Facing::Inwards);
+  // What the figure and the items show through as faint outlines.
+  Clip& addForeground(ArtName name, Point place = {});
+  void addExit(Exit exit) { exits_.push_back(std::move(exit)); }
+  void setDig(const Dig& dig) { dig_ = dig; }
+  Clip& addArrow(Pointing pointing);
+  // Closed until the music test is passed.
+  Gate prologueGate() const;
+
+  // The story's recurring steps.
+  void layReward(ItemId item, Point place, std::string name, std::optional<Pointing> arrow = {});
+  Clip& offerInstrument(InstrumentId instrument, Prize prize);
+  Clip& offerChalice(Land land, Prize prize);
+  // Once the balloon is closed: the line-up screen, the result card, the battle balloon if any, the stage.
+  void offerSong(SongId song, std::optional<BalloonId> battleBalloon);
+
+  // Hooks, in the order of a frame. A hook may leave the scene.
+  virtual void beforeWalk() {}  // every frame
+  virtual void beforeStep() {}  // while walking: the speeds are known, the figure has not moved
+  virtual void afterStep() {}   // while walking: he and his item have moved, the exits are not yet tested
+  virtual void afterWalk() {}   // every frame
+  // By default the reminder balloon, or the item's name once that is turned off.
+  virtual void pickedUp(ItemId item, const std::string& name);
+
+  input Input{*this, dood};
+  bool frozen = false;  // a cut-scene: no walk step at all
+  bool rooted = false;  // the walk step runs, but the figure does not move or turn by himself
+
+  // Puts the figure and his item back where this frame's step began.
+  void undoStep();
+  // Moves the figure and his item, whatever is in the way.
+  void placePlayer(Point place);
+  // The contact whose talk or `onContact` is running.
+  const Contact& contact() const { return contact_; }
+
+ private:
+  void updateScene() final;
+  void updateSongHook();
+  void updateFetch();
+  void walkStep();
+  bool runsIntoBlocker(const Node& mover, Contact contact);
+  void talkTo(PlacedBlocker& character);
+  void touchTriggers();
+  void touchDroppedItems();
+  void pickUp(ItemId item);
+  bool itemIsStuck() const;
+  void carryItem(bool wasStuck);
+  void updateSilhouettes();
+  void takeExit();
+  Clip& offerPrize(ArtName art, Prize prize, Action take);
+
+  std::deque<PlacedBlocker> blockers_;
+  std::deque<PlacedTrigger> triggers_;
+  std::deque<Exit> exits_;
+  const Node* foreground_ = nullptr;
+  Clip Shadguy = clip("shadguy"_art);
+  Point stepStart_;
+  Contact contact_;
+
+  std::optional<Dig> dig_;
+  std::unique_ptr<DorgFetch> fetch_;
+  std::vector<std::pair<ItemId, Node*>> rewardArrows_;
+
+  struct SongOffer {
+    SongId song;
+    std::optional<BalloonId> battleBalloon;
+    bool musicschool = false;  // the result card has been tapped
+  };
+  std::optional<SongOffer> offer_;
+};
+
+}  // namespace zv

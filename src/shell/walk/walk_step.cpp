@@ -1,0 +1,149 @@
+// One step of the figure in a walk scene, and all that he can run into.
+
+#include <algorithm>
+
+#include "shell/walk/walk_scene.h"
+
+namespace zv {
+namespace {
+
+constexpr InfoId firstPickUpHint = 14_info;
+
+}  // namespace
+
+// Anything that is touched may switch the scene, and that ends the step.
+void WalkScene::walkStep() {
+  Input.moveit();
+  const Point step = rooted ? Point{} : Input.step();
+  dood.animate(step);
+  beforeStep();
+  if (gone()) return;
+
+  stepStart_ = dood.position();
+  const bool itemWasStuck = itemIsStuck();
+  stepByAxis(dood, step, [this](Point part) { return runsIntoBlocker(dood, {.step = part}); });
+  if (!gone()) touchTriggers();
+  if (!gone()) touchDroppedItems();
+  if (!gone()) carryItem(itemWasStuck);
+  if (!gone()) afterStep();
+  if (!gone()) takeExit();
+}
+
+// By index here and below, because what is touched may add more to touch.
+bool WalkScene::runsIntoBlocker(const Node& mover, Contact contact) {
+  bool blocked = false;
+  for (std::size_t index = 0; index < blockers_.size() && !gone(); ++index) {
+    PlacedBlocker& blocker = blockers_[index];
+    if ((contact.byItem && !blocker.stopsItem) || !holds(blocker.when) || !touching(mover, *blocker.body))
+      continue;
+    blocked = true;
+    contact_ = contact;
+    talkTo(blocker);
+    if (blocker.onContact) blocker.onContact(contact);
+  }
+  return blocked;
+}
+
+void WalkScene::talkTo(PlacedBlocker& character) {
+  if (balloons.open()) return;
+  for (std::size_t index = 0; index < character.talks.size(); ++index) {
+    const Talk& talk = character.talks[index];
+    const bool handsFit = talk.takes ? *talk.takes == world.inventory : !contact_.byItem;
+    if (character.said[index] || !handsFit || !holds(talk.when)) continue;
+
+    character.said[index] = true;
+    balloons.say(talk.balloon, talk.afterClose);
+    if (talk.takes) world.handOver();
+    if (talk.then) talk.then();
+    return;
+  }
+}
+
+void WalkScene::touchTriggers() {
+  for (std::size_t index = 0; index < triggers_.size() && !gone(); ++index) {
+    const PlacedTrigger& trigger = triggers_[index];
+    if (!holds(trigger.when) || !touching(dood, *trigger.body)) continue;
+    if (trigger.undoesStep) dood.moveTo(stepStart_);
+    trigger.onTouch();
+  }
+}
+
+void WalkScene::touchDroppedItems() {
+  for (const ItemId item : items.here()) {
+    const Clip& lying = items.clip(item);
+    if (!touching(dood, lying)) continue;
+    const Point stepEnd = dood.position();
+    dood.moveTo(stepStart_);
+    if (!world.carrying()) return pickUp(item);
+    // An item that he already stood on must let him walk off it.
+    if (touching(dood, lying)) dood.moveTo(stepEnd);
+  }
+}
+
+void WalkScene::pickUp(ItemId item) {
+  const std::string name = items.take(item);
+  world.setCarryOffset(items.clip(item).position() - dood.position());
+  showCarriedItem();
+  play("pickup"_sound);
+  for (const auto& [reward, arrow] : rewardArrows_) {
+    if (reward == item) arrow->removeFromParent();
+  }
+  pickedUp(item, name);
+}
+
+void WalkScene::pickedUp(ItemId, const std::string& name) {
+  if (world.pickupreminder || balloons.open()) return announce(name);
+  balloons.inform(world.pickupremindercount++ == 0 ? firstPickUpHint : pickUpReminder);
+}
+
+// An item that arrives inside a wall cannot hold the player back, or he would never move again.
+bool WalkScene::itemIsStuck() const {
+  Clip* carried = world.carriedClip();
+  if (!carried) return false;
+  carried->moveTo(dood.position() + world.carryOffset());
+  return std::ranges::any_of(blockers_, [&](const PlacedBlocker& blocker) {
+    return blocker.stopsItem && holds(blocker.when) && touching(*carried, *blocker.body);
+  });
+}
+
+void WalkScene::carryItem(bool wasStuck) {
+  Clip* carried = world.carriedClip();
+  if (!carried) return;
+  const Point stepEnd = dood.position();
+  stepByAxis(*carried, stepEnd - stepStart_, [&](Point part) {
+    const bool blocked =
+        world.carrying() && runsIntoBlocker(*carried, {.step = part, .byItem = true}) && !wasStuck;
+    if (blocked) dood.moveBy(part * -1);
+    return blocked;
+  });
+
+  // The figure's step down or up was tested after his step across. If the item has taken back only that one,
+  // he may now be in a corner that he had walked around.
+  const auto inTheWay = [&](const PlacedBlocker& blocker) {
+    return holds(blocker.when) && touching(dood, *blocker.body);
+  };
+  if (dood.position() != stepEnd && (std::ranges::any_of(blockers_, inTheWay) || items.anyTouches(dood)))
+    undoStep();
+}
+
+void WalkScene::takeExit() {
+  for (const Exit& exit : exits_) {
+    if (!exit.zone.strictlyContains(dood.position()) || !holds(exit.when)) continue;
+    if (exit.gate && !exit.gate->open()) {
+      undoStep();
+      balloons.inform(exit.gate->refusal);
+      return;
+    }
+    if (exit.before) exit.before();
+    return leaveTo(exit.to, exit.entry);
+  }
+}
+
+void WalkScene::undoStep() { placePlayer(stepStart_); }
+
+void WalkScene::placePlayer(Point place) {
+  dood.moveTo(place);
+  if (Clip* carried = world.carriedClip()) carried->moveTo(place + world.carryOffset());
+}
+
+}  // namespace zv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "platform/temporary_folder.h"
+#include "shell/scene.h"
+
+namespace zv {
+
+// The real game with no window and no audio device. A seed and a list of touches give the same run every
+// time.
+class Session {
+ public:
+  struct Setup {
+    std::optional<std::filesystem::path> recordFolder;  // by default a fresh, temporary one
+    std::uint64_t seed = 1;
+    const SceneRegistry* scenes = &allScenes();
+  };
+
+  Session() : Session(Setup{}) {}
+  explicit Session(Setup setup);
+  ~Session();
+
+  static std::filesystem::path dataFolder();
+
+  Platform& platform() const { return *platform_; }
+  Game& game() const { return *game_; }
+  zelvane& world() const { return game_->world; }
+  Scene& scene() const { return world().currentScene(); }
+  // Grows at every scene switch, also one into the same scene.
+  int switches() const { return switches_; }
+
+  // Kills the game where it stands and launches it again on the same records.
+  void relaunch();
+
+  // Playing.
+  void frames(int count = 1);
+  // Runs frames until the condition holds. False if it has not after `most`.
+  bool until(const Condition& condition, int most = 2000);
+  void press(Point point) { platform_->display.press(point); }
+  void move(Point point) { platform_->display.move(point); }
+  void release() { platform_->display.release(); }
+  void tap(Point point);
+  void tapOn(const Node& node) { tap(node.bounds().centre()); }
+  void closeBalloon() { tap(Balloon::closeArea.centre()); }
+
+  // Looking.
+  int balloon() const;      // the number of the open dialogue balloon, or 0
+  int infoBalloon() const;  // the same for the info balloon
+  // The clips of a symbol that are on the display and not hidden, bottom to top.
+  std::vector<const Clip*> findAll(ArtName symbol) const;
+  const Clip* find(ArtName symbol) const;
+  // What the text fields on the display say, bottom to top.
+  std::vector<std::string> texts() const;
+
+  // Arranging a test. A playthrough uses neither.
+  void enter(SceneId id, Point entry);
+  void carry(ItemId item, Point offset);
+
+ private:
+  void launch();
+
+  Setup setup_;
+  std::optional<TemporaryFolder> temporary_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Game> game_;
+  Subscription switchCounter_;
+  int switches_ = 0;
+};
+
+}  // namespace zv
