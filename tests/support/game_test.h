@@ -41,8 +41,8 @@ class Player : public Session {
   Stopped walkOut(SceneId next) { return zv::walkOut(*this, next); }
   // Onto a clip of that symbol, counted from the bottom of the display.
   Stopped walkOnto(ArtName symbol, std::size_t which = 0) {
-    const auto clips = findAll(symbol);
-    return which < clips.size() ? zv::walkOnto(*this, *clips[which]) : Stopped::NoWay;
+    const Clip* target = find(symbol, which);
+    return target ? zv::walkOnto(*this, *target) : Stopped::NoWay;
   }
 
   // Closes the open dialogue balloon, and gives its number, or 0 if there is none.

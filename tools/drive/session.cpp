@@ -70,9 +70,9 @@ std::vector<const Clip*> Session::findAll(ArtName symbol) const {
   return clips;
 }
 
-const Clip* Session::find(ArtName symbol) const {
+const Clip* Session::find(ArtName symbol, std::size_t which) const {
   const std::vector<const Clip*> clips = findAll(symbol);
-  return clips.empty() ? nullptr : clips.front();
+  return which < clips.size() ? clips[which] : nullptr;
 }
 
 std::vector<std::string> Session::texts() const {
@@ -81,6 +81,12 @@ std::vector<std::string> Session::texts() const {
   std::vector<std::string> said;
   for (const TextField* field : fields) said.push_back(field->text);
   return said;
+}
+
+std::vector<std::string> Session::sounds() const {
+  std::vector<std::string> names;
+  for (const Playhead& channel : platform_->audio.channels()) names.push_back(channel.sound->name);
+  return names;
 }
 
 void Session::enter(SceneId id, Point entry) {

@@ -54,9 +54,11 @@ class Session {
   int infoBalloon() const;  // the same for the info balloon
   // The clips of a symbol that are on the display and not hidden, bottom to top.
   std::vector<const Clip*> findAll(ArtName symbol) const;
-  const Clip* find(ArtName symbol) const;
+  const Clip* find(ArtName symbol, std::size_t which = 0) const;
   // What the text fields on the display say, bottom to top.
   std::vector<std::string> texts() const;
+  // The names of the sounds that play, oldest first.
+  std::vector<std::string> sounds() const;
 
   // Arranging a test. A playthrough uses neither.
   void enter(SceneId id, Point entry);

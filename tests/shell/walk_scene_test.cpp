@@ -1,0 +1,143 @@
+#include "shell/yard.h"
+
+namespace zv {
+namespace {
+
+using Walking = YardTest;
+
+TEST_F(Walking, HeSlidesAlongAWallAndHisItemHoldsHimBack) {
+  enter(SceneId::Castle, {680, 320});
+  push({1, 1}, 10);
+  EXPECT_EQ(place(), Point(Yard::wallX - 16, 400));
+
+  carry(ItemId::Calculator, {24, -16});
+  enter(SceneId::Castle, {640, 320});
+  push({1, 0}, 10);
+  EXPECT_LE(world().carriedClip()->bounds().right, Yard::wallX + 2);
+  EXPECT_EQ(world().carriedClip()->position(), place() + Point(24, -16));
+}
+
+TEST_F(Walking, NeitherAnItemInAWallNorOneUnderHisFeetFreezesHim) {
+  carry(ItemId::Calculator, {48, 0});
+  enter(SceneId::Castle, {696, 320});
+  push({-1, 0}, 10);
+  EXPECT_EQ(place(), Point(616, 320));
+
+  leaveOnFloor(ItemId::Heart, SceneId::Castle, {300, 300});
+  enter(SceneId::Castle, {400, 320});
+  walkScene().items.move(ItemId::Heart, {388, 308});
+  push({0, -1}, 10);
+  EXPECT_EQ(place(), Point(400, 240));
+}
+
+TEST_F(Walking, PickUpsTeachThenRemindUntilTheBoxIsTicked) {
+  leaveOnFloor(ItemId::Heart, SceneId::Castle, {480, 310});
+  enter(SceneId::Castle, {400, 320});
+  const auto pickUpAgain = [&] {
+    if (world().carrying()) tapOn(*world().carriedClip());
+    walkOnto("heart"_art);
+    EXPECT_EQ(world().inventory, ItemId::Heart);
+    EXPECT_EQ(world().carryOffset(), Point(480, 310) - place());
+    return infoBalloon();
+  };
+
+  EXPECT_EQ(pickUpAgain(), 14);
+  closeBalloon();
+  EXPECT_EQ(pickUpAgain(), 4);
+  tap({336, 464});
+  EXPECT_TRUE(find("yup"_art));
+  closeBalloon();
+  EXPECT_EQ(pickUpAgain(), 0);
+  EXPECT_THAT(texts(), Contains("heart of peace!"));
+}
+
+TEST_F(Walking, WithFullHandsADroppedItemIsInTheWay) {
+  leaveOnFloor(ItemId::Heart, SceneId::Castle, {480, 310});
+  carry(ItemId::Calculator, {-40, -16});
+  enter(SceneId::Castle, {400, 320});
+  push({1, 0}, 20);
+  EXPECT_LT(place().x, 480);
+  EXPECT_EQ(world().inventory, ItemId::Calculator);
+}
+
+TEST_F(Walking, AnItemLyingOnTheEntryIsMovedBesideHim) {
+  leaveOnFloor(ItemId::Heart, SceneId::Castle, {390, 310});
+  leaveOnFloor(ItemId::Battery, SceneId::Home, {590, 310});
+  enter(SceneId::Castle, {400, 320});
+  EXPECT_FALSE(find("battery"_art));
+  enter(SceneId::Home, {600, 320});
+  EXPECT_FALSE(find("heart"_art));
+  EXPECT_EQ(world().inventoryremember[0].place(), Point(416, 304));
+  EXPECT_EQ(world().inventoryremember[1].place(), Point(560, 304));
+}
+
+TEST_F(Walking, ACharacterTakesHisItemFromEitherTouchAndOtherwiseTalksOnlyToTheFigure) {
+  const Point itemFirst{-56, -12}, figureFirst{24, -12};
+  for (const auto& [item, offset, said] : {std::tuple{ItemId::Wrench, itemFirst, 1},
+                                           {ItemId::Wrench, figureFirst, 1},
+                                           {ItemId::Heart, itemFirst, 0},
+                                           {ItemId::Heart, figureFirst, 2}}) {
+    carry(item, offset);
+    enter(SceneId::Castle, Yard::keeper + Point{120, 0});
+    push({-1, 0}, 15);
+    EXPECT_EQ(balloon(), said);
+    EXPECT_EQ(world().inventory, said == 1 ? ItemId::None : item);
+    EXPECT_FALSE(find("wrench"_art));
+  }
+}
+
+TEST_F(Walking, HeAndHisItemShowThroughTheForeground) {
+  carry(ItemId::Heart, {-12, 40});
+  enter(SceneId::Castle, {600, 240});
+  EXPECT_FALSE(find("shadguy"_art));
+  push({0, -1}, 5);
+  EXPECT_EQ(find("shadguy"_art)->position(), place());
+  EXPECT_FALSE(find("heartshad"_art));
+  push({0, -1}, 10);
+  EXPECT_TRUE(find("heartshad"_art));
+}
+
+TEST_F(Walking, TheDorgBringsAnItemIn56FramesAndPushesHimAwayFromTheEdge) {
+  leaveOnFloor(ItemId::Battery, SceneId::Home, {500, 500});
+  enter(SceneId::Castle, {80, 320});
+  world().fetchthis = ItemId::Battery;
+  world().dorgfetchtime = true;
+  frames(55);
+  EXPECT_TRUE(world().dorgfetchtime);
+  frames();
+  EXPECT_FALSE(world().dorgfetchtime || find("dorgdig"_art));
+  EXPECT_THAT(world().inventoryremember,
+              ElementsAre(DroppedItem{SceneId::Castle, ItemId::Battery, 64, 304, "Found!"}));
+  EXPECT_EQ(find("battery"_art)->alpha, 1);
+  EXPECT_GT(place().x, 112);
+  EXPECT_EQ(place().y, 320);
+}
+
+TEST_F(Walking, ANewInstrumentJoinsThePanelWhichSlidesInAndOut) {
+  walkOnto("harp"_art);
+  EXPECT_TRUE(world().hasharp);
+  EXPECT_EQ(world().Inventorybg.icon(InstrumentId::Harp).position(), Point(80, 80));
+  EXPECT_THAT(sounds(), Contains("instpickup"));
+  for (const auto& [wait, x] : {std::pair{10, 800}, {47, 800}, {9, 944}, {1, 960}}) {
+    frames(wait);
+    EXPECT_EQ(world().Inventorybg.x, x);
+  }
+
+  world().Inventorybg.startslide();
+  frames(5);
+  world().scenechange(SceneId::Home, {80, 80});
+  EXPECT_TRUE(world().Inventorybg.atRest());
+}
+
+TEST_F(Walking, AChaliceEndsItsLandsHintForGood) {
+  EXPECT_TRUE(world().addOracleHint(Land::Happid));
+  EXPECT_FALSE(world().addOracleHint(Land::Happid));
+  walkOnto("hapc"_art);
+  EXPECT_THAT(world().Chalicename, ElementsAre("Happid"));
+  EXPECT_THAT(texts(), Contains("Happid Chalice"));
+  EXPECT_FALSE(world().addOracleHint(Land::Happid));
+  EXPECT_THAT(world().oraclespeech, ElementsAre(108, 109, 110));
+}
+
+}  // namespace
+}  // namespace zv
