@@ -32,7 +32,7 @@ class GuitarShot : public SingleShot {
     clip.setMask(&cut_);
   }
 
-  Clip cut_{range.display(), "guitarshotmask"_art};
+  Clip cut_{range.screen(), "guitarshotmask"_art};
   bool flashed_ = false;
 };
 

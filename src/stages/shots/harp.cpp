@@ -25,7 +25,7 @@ class HarpShot : public SingleShot {
     harpextra_.visible = clip.visible;
   }
 
-  Clip harpextra_{range.display(), "harpextra"_art};  // only for show
+  Clip harpextra_{range.screen(), "harpextra"_art};  // only for show
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ struct ShotRules {
 // The battle as a shot knows it.
 class FiringRange {
  public:
-  virtual const Display& display() const = 0;
+  virtual const Display& screen() const = 0;
   virtual const ShotRules& shotRules() const = 0;
   virtual Point muzzle() const = 0;  // where the hero stands
   virtual Point drift() const = 0;   // the step he was last steered by
@@ -62,7 +62,7 @@ class Shot : public Node {
   template <std::size_t Count>
   std::array<Clip, Count> copiesOf(ArtName art) const {
     return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-      return std::array<Clip, Count>{(static_cast<void>(Index), Clip(range.display(), art))...};
+      return std::array<Clip, Count>{(static_cast<void>(Index), Clip(range.screen(), art))...};
     }
     (std::make_index_sequence<Count>{});
   }

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "shell/ids.h"
 #include "stages/shots/shot.h"
 
 namespace zv {
+
+std::unique_ptr<Shot> shotOf(InstrumentId instrument, FiringRange& range);
 
 std::unique_ptr<Shot> banjoshot(FiringRange& range);
 std::unique_ptr<Shot> tromboneshot(FiringRange& range);

@@ -3,7 +3,7 @@
 namespace zv {
 
 SingleShot::SingleShot(FiringRange& battle, const Flight& flight)
-    : Shot(battle), clip(battle.display(), flight.art), flight_(flight) {
+    : Shot(battle), clip(battle.screen(), flight.art), flight_(flight) {
   addHidden(clip);
 }
 
