@@ -1,12 +1,14 @@
 #include "app/game.h"
 
 #include "lands/home/scenes.h"
+#include "stages/scenes.h"
 
 namespace zv {
 
 const SceneRegistry& allScenes() {
   static const SceneRegistry registry = [] {
     SceneRegistry scenes;
+    addStages(scenes);
     addHomeScenes(scenes);
     return scenes;
   }();

@@ -2,7 +2,6 @@
 
 #include "stages/stage.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "stages/shots/shots.h"
@@ -130,11 +129,6 @@ void Stage::takeBeat() {
 
 void Stage::shiftBrain(Point step) {
   for (Clip* part : {&Brain1, &Brainshad, &Gem1}) part->moveBy(step);
-}
-
-const Clip* Stage::blockWith(const Clip& blocker, std::span<const Clip> pieces) {
-  const auto meets = [&](const Clip& piece) { return touching(piece, blocker); };
-  return std::ranges::any_of(pieces, meets) ? &blocker : nullptr;
 }
 
 void Stage::soundHit() { world.gamefx = world.platform.audio.play(bank_->sound(names_.hit())); }

@@ -82,8 +82,6 @@ class Stage : public Scene, protected FiringRange {
 
   // Moves the brain with its shadow and its gem.
   void shiftBrain(Point step);
-  // `blocker`, if its picture touches any of the pieces.
-  static const Clip* blockWith(const Clip& blocker, std::span<const Clip> pieces);
 
   // The usual `moveHero` is `readInput` and then `walk`, which is the four steps after it.
   void readInput();

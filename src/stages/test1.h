@@ -15,7 +15,7 @@ class test1 : public Stage {
   void moveBrain() override;
   void moveHazards() override;
   void moveHero() override;
-  const Clip* block(std::span<const Clip> pieces) override { return blockWith(Hapwall, pieces); }
+  const Clip* block(std::span<const Clip> pieces) override { return blockerMeeting(Hapwall, pieces); }
 
   void drawDirection();
   void moveCloud();

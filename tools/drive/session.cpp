@@ -25,7 +25,7 @@ Session::~Session() = default;
 std::filesystem::path Session::dataFolder() { return ZELVANE_DATA; }
 
 void Session::launch() {
-  platform_ = std::make_unique<Platform>(Platform::Setup{dataFolder(), *setup_.recordFolder, setup_.seed++});
+  platform_ = std::make_unique<Platform>(Platform::Setup{setup_.data, *setup_.recordFolder, setup_.seed++});
   game_ = std::make_unique<Game>(*platform_, *setup_.scenes);
   switchCounter_ = world().sceneEnding.subscribe([this] { ++switches_; });
 }

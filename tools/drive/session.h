@@ -20,6 +20,7 @@ class Session {
     std::optional<std::filesystem::path> recordFolder;  // by default a fresh, temporary one
     std::uint64_t seed = 1;
     const SceneRegistry* scenes = &allScenes();
+    std::filesystem::path data = dataFolder();
   };
 
   Session() : Session(Setup{}) {}

@@ -1,8 +1,15 @@
 #include "stages/shots/shot.h"
 
+#include <algorithm>
+
 #include "platform/pixel_perfect.h"
 
 namespace zv {
+
+const Clip* blockerMeeting(const Clip& blocker, std::span<const Clip> pieces) {
+  const auto meets = [&](const Clip& piece) { return PixelPerfect::test(piece, blocker); };
+  return std::ranges::any_of(pieces, meets) ? &blocker : nullptr;
+}
 
 void Shot::launch() {
   restart();

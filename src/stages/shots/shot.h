@@ -44,6 +44,9 @@ class FiringRange {
   ~FiringRange() = default;
 };
 
+// `blocker`, if its picture touches any of the pieces.
+const Clip* blockerMeeting(const Clip& blocker, std::span<const Clip> pieces);
+
 // What one instrument fires on every beat. It holds its clips as children and uses them again at each launch.
 class Shot : public Node {
  public:

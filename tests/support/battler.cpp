@@ -1,0 +1,134 @@
+#include "support/battler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+namespace {
+
+Tactics tacticsFor(SceneId stage) {
+  switch (stage) {
+    case SceneId::Test1:
+      return {.blockers = {"hapblock"_art}, .chase = {0, 1}, .heroSpeed = 4};
+    default:
+      return {};
+  }
+}
+
+constexpr double fullStep = 8;
+constexpr int foresight = 12;  // frames for which a threat's course is foreseen
+
+bool followsHero(InstrumentId instrument) {
+  return instrument == InstrumentId::Sax || instrument == InstrumentId::Harp || instrument == InstrumentId::Cello;
+}
+
+Point stepToward(Point from, Point to) {
+  const auto axis = [](double way) { return std::abs(way) < fullStep / 2 ? 0 : std::copysign(fullStep, way); };
+  return {axis(to.x - from.x), axis(to.y - from.y)};
+}
+
+}  // namespace
+
+Battler::Battler(Session& session)
+    : session_(session),
+      stage_(dynamic_cast<const Stage&>(session.scene())),
+      tactics_(tacticsFor(session.world().scene)),
+      gem_(stage_.gem().position()) {}
+
+bool Battler::playFrame() {
+  using enum Stage::Phase;
+  if (stage_.phase() == Won || stage_.phase() == Lost) {
+    thumb_.lift();
+    return false;
+  }
+  if (session_.balloon() != 0) session_.closeBalloon();
+  if (stage_.phase() == Running) {
+    const Sighting seen = look();
+    if (std::exchange(beats_, stage_.beatsTaken()) != stage_.beatsTaken()) {
+      const TrackBar& bar = stage_.trackBar();
+      standStill_ = followsHero(bar.tracks()[bar.current()].instrument) ? plan_.impactFrame + 2 : 0;
+    }
+    plan_ = aim_.plan(seen);
+    const Point goal = standStill_-- > 0 ? seen.hero : plan_.goal(seen.hero, seen.heroSpeed, seen.framesToBeat);
+    thumb_.steer(seen.hero, dodge(goal));
+  }
+  session_.frames();
+  return true;
+}
+
+bool Battler::play() {
+  while (playFrame()) {
+  }
+  return stage_.phase() == Stage::Phase::Won;
+}
+
+Sighting Battler::look() {
+  const Point gem = stage_.gem().position();
+  const Point step = gem - gem_;
+  // Where the gem last turned, it may turn again; once it has gone further, that was no limit.
+  if (step.y * gemStep_.y < 0) (step.y < 0 ? gemRange_.bottom : gemRange_.top) = gem_.y;
+  if (step.x * gemStep_.x < 0) (step.x < 0 ? gemRange_.right : gemRange_.left) = gem_.x;
+  if (!gemRange_.contains(gem)) gemRange_ = playArea;
+  gem_ = gem;
+  gemStep_ = std::abs(step.y) > fullStep ? Point{} : step;  // a jump is no course
+
+  const BeatTimer& clock = stage_.beatClock();
+  const TrackBar& bar = stage_.trackBar();
+  Sighting seen{
+      .instrument = bar.tracks()[bar.chosen()].instrument,
+      .framesToBeat = static_cast<int>(std::ceil((1 - clock.phase()) * 60 * framesPerSecond / clock.bpm())),
+      .hero = stage_.hero().position(),
+      .heroSpeed = tactics_.heroSpeed,
+      .gem = gem,
+      .gemStep = gemStep_,
+      .gemRange = gemRange_,
+      .chase = tactics_.chase,
+  };
+  for (const ArtName symbol : tactics_.blockers) {
+    for (const Clip* blocker : session_.findAll(symbol)) {
+      if (seen.blockers.empty()) seen.blockerOrigin = blocker->position();
+      seen.blockers.push_back(blocker->bounds());
+    }
+  }
+  return seen;
+}
+
+// The step toward `goal`, unless a threat would cross that way; then the step that keeps clear the longest.
+Point Battler::dodge(Point goal) {
+  std::vector<std::pair<Rect, Point>> courses;
+  const auto were = std::exchange(threatsWere_, {});
+  for (const ArtName symbol : tactics_.threats) {
+    for (const Clip* threat : session_.findAll(symbol)) {
+      threatsWere_[threat] = threat->position();
+      courses.emplace_back(threat->bounds(), were.contains(threat) ? threat->position() - were.at(threat) : Point{});
+    }
+  }
+
+  const Clip& hero = stage_.hero();
+  const auto safeFrames = [&](Point target) {
+    Point place = hero.position();
+    for (int frame = 1; frame <= foresight; ++frame) {
+      const Point next = place + stepToward(place, target);
+      if (Stage::floorBounds.contains(next) && next.x <= Aim::stances.right) place = next;
+      for (const auto& [box, step] : courses) {
+        if (box.moved(step * frame).overlaps(hero.bounds().moved(place - hero.position()))) return frame - 1;
+      }
+    }
+    return foresight;
+  };
+
+  Point best = goal;
+  for (const Point way : {Point{}, {0, -1}, {0, 1}, {1, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}, {-1, 0}}) {
+    const Point target = hero.position() + way * (fullStep * foresight);
+    if (safeFrames(target) > safeFrames(best)) best = target;
+  }
+  return stepToward(hero.position(), best);
+}
+
+bool playBattle(Session& session) {
+  const bool won = Battler(session).play();
+  session.closeBalloon();
+  return won;
+}
+
+}  // namespace zv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "drive/thumb.h"
+#include "stages/stage.h"
+#include "support/aim.h"
+
+namespace zv {
+
+// What a player who has met a stage before knows about its hazards.
+struct Tactics {
+  std::vector<ArtName> blockers;
+  Point chase;                   // how fast the blocker homes in on the hero, if it does
+  std::vector<ArtName> threats;  // to step out of the way of
+  double heroSpeed = 8;          // the speed he can count on
+};
+
+// A scripted player of rhythm battles. It watches the screen and does nothing but touch it.
+class Battler {
+ public:
+  // The current scene is a stage.
+  explicit Battler(Session& session);
+
+  // Plays one frame, closing the briefing if it is up. False once the end balloon has opened.
+  bool playFrame();
+  // Plays to the end balloon and leaves it open. True for a win.
+  bool play();
+
+ private:
+  Sighting look();
+  Point dodge(Point goal);
+
+  Session& session_;
+  const Stage& stage_;
+  Tactics tactics_;
+  Thumb thumb_{session_};
+  Aim aim_{session_.platform().library};
+  Plan plan_;
+  int beats_ = 0;
+  int standStill_ = 0;  // frames for which the shot in flight still follows the hero
+  Point gem_;
+  Point gemStep_;
+  Rect gemRange_{0, 220, playArea.right, 540};
+  std::map<const Clip*, Point> threatsWere_;
+};
+
+// Plays the current stage, closes its end balloon and waits for the next scene. True for a win.
+bool playBattle(Session& session);
+
+}  // namespace zv
