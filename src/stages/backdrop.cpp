@@ -13,7 +13,9 @@ void slide(Clip& layer, double speed, double repeat) {
 }  // namespace
 
 Backdrop::Backdrop(const Display& display, const Art& art)
-    : floor(display, art.floor, {0, floorY}), far_(display, art.far), near_(display, art.near, {0, art.nearY}) {
+    : floor(display, art.floor, {0, floorY}),
+      far_(display, art.far),
+      near_(display, art.near, {0, art.nearY}) {
   add(floor);
   add(far_);
   add(near_);

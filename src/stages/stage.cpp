@@ -18,7 +18,8 @@ constexpr int gemIdleEndFrame = 8;
 constexpr int gemHitFrame = 9;
 constexpr int gemHitEndFrame = 16;
 
-// A tool may enter a stage without going through the line-up screen; the first instruments then start from nothing.
+// A tool may enter a stage without going through the line-up screen; the first instruments then start from
+// nothing.
 Tracks tracksOf(const LineUp& lineUp, const std::vector<int>& scores) {
   Tracks tracks{{{InstrumentId::Guitar, 0}, {InstrumentId::Piano, 0}, {InstrumentId::Sax, 0}}};
   if (lineUp.size() != trackCount || scores.size() != trackCount) return tracks;
@@ -32,7 +33,8 @@ Stage::Stage(zelvane& owner, Point entryPoint, const StageSettings& settings)
     : Scene(owner, entryPoint),
       rematch(world.song == rematchOf(settings.song)),
       backdrop(display, settings.backdrop),
-      bar(display, tracksOf(rematch ? world.replaystore : world.*songInfo(settings.song).choice, world.POINTS)),
+      bar(display,
+          tracksOf(rematch ? world.replaystore : world.*songInfo(settings.song).choice, world.POINTS)),
       dood(display, "guy"_art, heroStart),
       Brainwall(display, settings.wall, wallPlace),
       Brainshad(display, "brainshad"_art, settings.shadow),
@@ -172,6 +174,8 @@ void Stage::leave() {
   leaveTo(rematch ? SceneId::RematchHall : song_.ruler, entry);
 }
 
-std::array<Clip*, 6> Stage::animated() { return {&backdrop.floor, &dood, &Brainwall, &Brainshad, &Brain1, &Gem1}; }
+std::array<Clip*, 6> Stage::animated() {
+  return {&backdrop.floor, &dood, &Brainwall, &Brainshad, &Brain1, &Gem1};
+}
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/sdl/mp3_stream.h"
 #include "shell/instruments.h"
 #include "support/battle_test.h"
 
@@ -100,7 +101,8 @@ TEST_P(EveryStage, EveryInstrumentCanScore) {
 TEST_P(EveryStage, AMissingBankIsNamedAndCostsNoTry) {
   const TemporaryFolder data;
   for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
-    if (entry.path().filename() != "banks") create_symlink(entry.path(), data.path() / entry.path().filename());
+    if (entry.path().filename() != "banks")
+      create_symlink(entry.path(), data.path() / entry.path().filename());
   }
   BattlePlayer player({.scenes = &stagesAlone(), .data = data.path()});
   const int tries = player.world().*song.tries;
@@ -124,9 +126,9 @@ TEST_P(EveryStage, EveryLoopOfItsBankLastsOneVerseToTheSample) {
   const Bank bank = readSoundIndex(dataFolder(), bankIndex(names.bank()));
   EXPECT_EQ(bank.sounds.size(), 2u + 2 * (tutorial ? trackCount : instrumentCount));
   for (const Sound& sound : bank.sounds) {
-    if (sound.name != names.hit()) {
-      EXPECT_EQ(DECODED, std::floor(verse)) << sound.name;
-    }
+    if (sound.name == names.hit()) continue;
+    EXPECT_EQ(sound.samples, std::floor(verse)) << sound.name;
+    EXPECT_NO_THROW(sdl::openMp3(sound)) << "the decoder finds another length";
   }
 }
 

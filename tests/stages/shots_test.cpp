@@ -30,11 +30,11 @@ TEST_F(Shots, EachFliesItsOwnWayAndEndsOnItsFrame) {
     Point fromHero;  // of the first piece on that frame
     int lastSeen;
   } flights[] = {
-      {Trombone, 27, {432, 0}, 27}, {Cello, 33, {528, 0}, 33},    {Clarinet, 27, {320, 0}, 27},
-      {Flute, 22, {315, -114}, 22}, {Guitar, 1, {0, 0}, 1},       {Harp, 12, {296, 0}, 12},
-      {Piano, 19, {304, 0}, 19},    {Sax, 13, {256, -32}, 13},    {Synth, 36, {592, -48}, 47},
+      {Trombone, 27, {432, 0}, 27}, {Cello, 33, {528, 0}, 33},     {Clarinet, 27, {320, 0}, 27},
+      {Flute, 22, {315, -114}, 22}, {Guitar, 1, {0, 0}, 1},        {Harp, 12, {296, 0}, 12},
+      {Piano, 19, {304, 0}, 19},    {Sax, 13, {256, -32}, 13},     {Synth, 36, {592, -48}, 47},
       {Tuba, 36, {320, -32}, 36},   {Trumpet, 27, {340, -54}, 27}, {VideoGame, 20, {320, 144}, 57},
-      {Violin, 24, {208, -64}, 32}, {Voice, 32, {528, -32}, 42},  {Xylophone, 10, {176, -16}, 56},
+      {Violin, 24, {208, -64}, 32}, {Voice, 32, {528, -32}, 42},   {Xylophone, 10, {176, -16}, 56},
   };
   for (const auto& [instrument, frame, fromHero, lastSeen] : flights) {
     SCOPED_TRACE(instrumentInfo(instrument).stem);
@@ -55,14 +55,14 @@ TEST_F(Shots, EachFliesItsOwnWayAndEndsOnItsFrame) {
 
 TEST_F(Shots, OnlySomeFollowTheHero) {
   const std::pair<InstrumentId, Point> sixthFrame[] = {
-      {Banjo, {144, 0}}, {Cello, {96, 40}}, {Harp, {336, 40}}, {Sax, {304, -31}}};
+      {Banjo, {144, 0}}, {Cello, {96, 40}}, {Harp, {336, 40}}, {Sax, {304, -24}}};
   for (const auto& [instrument, fromStart] : sixthFrame) {
     PracticeRange& shot = range(instrument);
     shot.heroStep = {8, 8};
     shot.fire();
     shot.fly(5);
     EXPECT_EQ(shot.shown().front()->x, heroPlace.x + fromStart.x) << instrumentInfo(instrument).stem;
-    EXPECT_NEAR(shot.shown().front()->y, heroPlace.y + fromStart.y, 4) << instrumentInfo(instrument).stem;
+    EXPECT_NEAR(shot.shown().front()->y, heroPlace.y + fromStart.y, 0.5) << instrumentInfo(instrument).stem;
   }
 }
 
@@ -87,8 +87,10 @@ TEST_F(Shots, EachScoresOnceAndIsGoneUnlessABlockerStopsItFirst) {
 
 TEST_F(Shots, ThePianosNotesScoreByTheStagesRule) {
   // The gem is so near that the straight and the upper note reach it together, and the lower one later.
-  const std::pair<PianoRule, int> hits[] = {
-      {PianoRule::SameFrame, 2}, {PianoRule::EachNote, 3}, {PianoRule::FirstNote, 1}, {PianoRule::AllVanish, 1}};
+  const std::pair<PianoRule, int> hits[] = {{PianoRule::SameFrame, 2},
+                                            {PianoRule::EachNote, 3},
+                                            {PianoRule::FirstNote, 1},
+                                            {PianoRule::AllVanish, 1}};
   for (const auto& [rule, expected] : hits) {
     PracticeRange& shot = range(Piano, {.piano = rule});
     shot.placeGem(heroPlace + Point{72, -40});

@@ -33,7 +33,8 @@ double framesBetween(Point from, Point to, double speed) {
 
 // How far apart two boxes are on each axis; 0 where they overlap.
 Point gap(const Rect& a, const Rect& b) {
-  return {std::max({0.0, a.left - b.right, b.left - a.right}), std::max({0.0, a.top - b.bottom, b.top - a.bottom})};
+  return {std::max({0.0, a.left - b.right, b.left - a.right}),
+          std::max({0.0, a.top - b.bottom, b.top - a.bottom})};
 }
 
 double folded(double place, double least, double most) {
@@ -47,7 +48,9 @@ Point gemAt(const Sighting& seen, int flightFrame) {
   return {folded(straight.x, range.left, range.right), folded(straight.y, range.top, range.bottom)};
 }
 
-Point homed(Point from, Point to, Point speed) { return {homeIn(from.x, to.x, speed.x), homeIn(from.y, to.y, speed.y)}; }
+Point homed(Point from, Point to, Point speed) {
+  return {homeIn(from.x, to.x, speed.x), homeIn(from.y, to.y, speed.y)};
+}
 
 // Where a chaser will be on the beat if the hero follows the plan.
 Point chaserOnBeat(const Sighting& seen, const Plan& plan) {
@@ -98,7 +101,8 @@ const Aim::Flight& Aim::flightOf(InstrumentId instrument, double y) {
   PracticeRange range(library_, instrument);
   range.hero = {0, y};
   range.rules.tubaPassesBlockers = true;  // so that only its blast counts as live
-  range.placeGem({2 * playArea.right, y - gemMiddle.y});  // out of reach, but level for a shot that leans to it
+  range.placeGem(
+      {2 * playArea.right, y - gemMiddle.y});  // out of reach, but level for a shot that leans to it
   for (range.fire(); flight.size() < longestFlight; range.fly()) {
     Moment& moment = flight.emplace_back(Moment{.live = range.live});
     for (const Node* piece : range.shown()) moment.shown.push_back(piece->bounds());

@@ -15,8 +15,16 @@ struct Pick {
 };
 
 inline Pick startingThree(SongId song) {
-  constexpr std::array<std::array<int, 3>, 10> scores{{{0, 1, 1}, {0, 2, 1}, {4, 1, 3}, {3, 2, 4}, {0, 2, 1},
-                                                       {4, 4, 2}, {4, 3, 3}, {0, 3, 0}, {2, 0, 1}, {4, 3, 1}}};
+  constexpr std::array<std::array<int, 3>, 10> scores{{{0, 1, 1},
+                                                       {0, 2, 1},
+                                                       {4, 1, 3},
+                                                       {3, 2, 4},
+                                                       {0, 2, 1},
+                                                       {4, 4, 2},
+                                                       {4, 3, 3},
+                                                       {0, 3, 0},
+                                                       {2, 0, 1},
+                                                       {4, 3, 1}}};
   const auto& row = scores.at(static_cast<std::size_t>(song) - 1);
   return {{InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Sax}, {row.begin(), row.end()}};
 }
@@ -24,9 +32,10 @@ inline Pick startingThree(SongId song) {
 inline Pick bestThree(SongId song) {
   using enum InstrumentId;
   if (song == SongId::Tutorial) return {{Sax, Piano, Guitar}, {1, 3, 4}};
-  const LineUp lineUps[] = {{Banjo, Flute, VideoGame}, {Flute, Harp, Voice}, {Guitar, Synth, Voice},
-                            {Sax, Tuba, Trumpet}, {Flute, Harp, Voice}, {Guitar, Piano, Voice},
-                            {Guitar, Synth, VideoGame}, {Harp, Violin, Xylophone}, {Trombone, Tuba, VideoGame}};
+  const LineUp lineUps[] = {
+      {Banjo, Flute, VideoGame},  {Flute, Harp, Voice},      {Guitar, Synth, Voice},
+      {Sax, Tuba, Trumpet},       {Flute, Harp, Voice},      {Guitar, Piano, Voice},
+      {Guitar, Synth, VideoGame}, {Harp, Violin, Xylophone}, {Trombone, Tuba, VideoGame}};
   return {lineUps[static_cast<std::size_t>(song) - 1], {4, 4, 4}};
 }
 

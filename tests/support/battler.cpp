@@ -19,11 +19,14 @@ constexpr double fullStep = 8;
 constexpr int foresight = 12;  // frames for which a threat's course is foreseen
 
 bool followsHero(InstrumentId instrument) {
-  return instrument == InstrumentId::Sax || instrument == InstrumentId::Harp || instrument == InstrumentId::Cello;
+  return instrument == InstrumentId::Sax || instrument == InstrumentId::Harp ||
+         instrument == InstrumentId::Cello;
 }
 
 Point stepToward(Point from, Point to) {
-  const auto axis = [](double way) { return std::abs(way) < fullStep / 2 ? 0 : std::copysign(fullStep, way); };
+  const auto axis = [](double way) {
+    return std::abs(way) < fullStep / 2 ? 0 : std::copysign(fullStep, way);
+  };
   return {axis(to.x - from.x), axis(to.y - from.y)};
 }
 
@@ -49,7 +52,8 @@ bool Battler::playFrame() {
       standStill_ = followsHero(bar.tracks()[bar.current()].instrument) ? plan_.impactFrame + 2 : 0;
     }
     plan_ = aim_.plan(seen);
-    const Point goal = standStill_-- > 0 ? seen.hero : plan_.goal(seen.hero, seen.heroSpeed, seen.framesToBeat);
+    const Point goal =
+        standStill_-- > 0 ? seen.hero : plan_.goal(seen.hero, seen.heroSpeed, seen.framesToBeat);
     thumb_.steer(seen.hero, dodge(goal));
   }
   session_.frames();
@@ -100,7 +104,8 @@ Point Battler::dodge(Point goal) {
   for (const ArtName symbol : tactics_.threats) {
     for (const Clip* threat : session_.findAll(symbol)) {
       threatsWere_[threat] = threat->position();
-      courses.emplace_back(threat->bounds(), were.contains(threat) ? threat->position() - were.at(threat) : Point{});
+      courses.emplace_back(threat->bounds(),
+                           were.contains(threat) ? threat->position() - were.at(threat) : Point{});
     }
   }
 
