@@ -17,6 +17,8 @@ constexpr float silence = 1e-4f;
 
 // A sound that is all peak, such as a click, stays quieter rather than have more than this shaved off.
 constexpr double mostLimiting = 7;
+// Limiting takes loudness from a plucked line, so music gets a second round to sit level with the bowed ones.
+constexpr int roundsForMusic = 2;
 constexpr float attackPerSample = 1.0f / 150;
 constexpr float releasePerSample = 1.0f / 3000;
 
@@ -96,9 +98,11 @@ void balance(Wave& wave, Measure measure, double gain, const SourcePlace& place)
 }
 
 void setLevel(Wave& wave, const Level& level, bool loops, const SourcePlace& place) {
-  const float gain = gainToReach(wave, level.measure, level.loudness, place);
-  amplify(wave, std::min(gain, level.ceiling * fromDecibels(mostLimiting) / peakOf(wave)));
-  limit(wave, level.ceiling, loops);
+  for (int round = 0; round < (level.measure == Measure::Sustained ? roundsForMusic : 1); ++round) {
+    const float gain = gainToReach(wave, level.measure, level.loudness, place);
+    amplify(wave, std::min(gain, level.ceiling * fromDecibels(mostLimiting) / peakOf(wave)));
+    limit(wave, level.ceiling, loops);
+  }
 }
 
 }  // namespace zv
