@@ -38,6 +38,13 @@ TEST_F(MusicTest, NothingMovesOrSoundsUntilTheBriefingIsClosed) {
   EXPECT_EQ(stage().gem().y, 536);
 }
 
+TEST_F(MusicTest, TheCountInWaitsOnItsLastFrameForASlowBank) {
+  enterBattle(SongId::Tutorial, startingThree(SongId::Tutorial));
+  for (int frame = 0; frame < 100; ++frame) platform().display.runFrame();  // the audio delivers nothing
+  EXPECT_EQ(find("mental"_art)->currentFrame(), 61);
+  EXPECT_TRUE(until([&] { return balloon() == 320; }, 3));
+}
+
 TEST_F(MusicTest, ATappedTrackTakesOverTheShotAndTheSoloOnTheNextBeat) {
   start();
   EXPECT_EQ(volumeOf("piano0"), 0.6);

@@ -20,7 +20,7 @@ constexpr int foresight = 12;  // frames for which a threat's course is foreseen
 
 bool followsHero(InstrumentId instrument) {
   return instrument == InstrumentId::Sax || instrument == InstrumentId::Harp ||
-         instrument == InstrumentId::Cello;
+         instrument == InstrumentId::Cello || instrument == InstrumentId::Voice;
 }
 
 Point stepToward(Point from, Point to) {
