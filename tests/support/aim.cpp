@@ -12,17 +12,16 @@ namespace {
 
 constexpr Point stanceGrid{24, 8};
 constexpr int longestFlight = 38;
-constexpr int spareFrames = 2;
 
 // The gem is taken for a diamond, and a miss is counted in its radii: below 1 is a hit.
 constexpr Point gemMiddle{48, 34};
 constexpr Point gemRadius{46, 38};
-constexpr double softEdge = 4;  // of a shot's box, where there may be nothing drawn
+constexpr double softEdge = 2;  // of a shot's box, where there may be nothing drawn
 
 // What a plan costs, beside its miss.
 constexpr double costOfMissing = 4;
 constexpr double costOfBlocker = 2;
-constexpr double costPerFrameLate = 0.5;
+constexpr double costPerFrameLate = 0.25;
 constexpr double costPerFrameOfFlight = 0.015;
 constexpr double costOfChange = 0.06;
 constexpr double safeClearance = 32;
@@ -66,7 +65,7 @@ Point chaserOnBeat(const Sighting& seen, const Plan& plan) {
 }  // namespace
 
 Point Plan::goal(Point hero, double speed, int framesToBeat) const {
-  const bool timeToSpare = framesBetween(hero, stance, speed) + spareFrames + 1 < framesToBeat;
+  const bool timeToSpare = framesBetween(hero, stance, speed) + 1 < framesToBeat;
   return {stance.x, timeToSpare ? lureY : stance.y};
 }
 

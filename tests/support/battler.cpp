@@ -9,7 +9,7 @@ namespace {
 Tactics tacticsFor(SceneId stage) {
   switch (stage) {
     case SceneId::Test1:
-      return {.blockers = {"hapblock"_art}, .chase = {0, 1}, .heroSpeed = 4};
+      return {.blockers = {"hapblock"_art}, .chase = {0, 1}, .slowed = "scaredguy"_art};
     default:
       return {};
   }
@@ -82,7 +82,7 @@ Sighting Battler::look() {
       .instrument = bar.tracks()[bar.chosen()].instrument,
       .framesToBeat = static_cast<int>(std::ceil((1 - clock.phase()) * 60 * framesPerSecond / clock.bpm())),
       .hero = stage_.hero().position(),
-      .heroSpeed = tactics_.heroSpeed,
+      .heroSpeed = tactics_.slowed && session_.find(*tactics_.slowed) ? fullStep / 2 : fullStep,
       .gem = gem,
       .gemStep = gemStep_,
       .gemRange = gemRange_,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "drive/thumb.h"
@@ -12,9 +13,9 @@ namespace zv {
 // What a player who has met a stage before knows about its hazards.
 struct Tactics {
   std::vector<ArtName> blockers;
-  Point chase;                   // how fast the blocker homes in on the hero, if it does
-  std::vector<ArtName> threats;  // to step out of the way of
-  double heroSpeed = 8;          // the speed he can count on
+  Point chase;                    // how fast the blocker homes in on the hero, if it does
+  std::vector<ArtName> threats;   // to step out of the way of
+  std::optional<ArtName> slowed;  // what shows while he walks at half speed
 };
 
 // A scripted player of rhythm battles. It watches the screen and does nothing but touch it.
