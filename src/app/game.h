@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/menus.h"
 #include "shell/scene_registry.h"
 #include "shell/zelvane.h"
 
@@ -13,6 +14,7 @@ struct Game {
   explicit Game(Platform& platform, const SceneRegistry& scenes = allScenes()) : world(platform, scenes) {}
 
   zelvane world;
+  Menus menus{world};
 };
 
 }  // namespace zv

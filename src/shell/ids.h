@@ -65,6 +65,10 @@ constexpr SceneId replayOf(MinigameId id) {
   return static_cast<SceneId>(static_cast<int>(SceneId::MDuel) + static_cast<int>(id));
 }
 
+constexpr MinigameId minigameOf(SceneId replay) {
+  return static_cast<MinigameId>(static_cast<int>(replay) - static_cast<int>(SceneId::MDuel));
+}
+
 // Balloons are named by these literals, so that the build can check that each number has its words.
 struct BalloonId {
   int number = 0;
