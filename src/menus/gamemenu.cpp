@@ -11,7 +11,8 @@ namespace zv {
 gamemenu::gamemenu(zelvane& owner, Action closed)
     : SlidingScreen(owner, "menuback"_art, {.from = 640, .to = 80}, std::move(closed)),
       Load(addButtonOver("loaddone"_art, "_load"_art, {320, 16}, [this] { load(loadgame); })),
-      Lautosave(addButtonOver("lautosaveoff"_art, "lautosave"_art, {192, 176}, [this] { load(loadautosavegame); })) {
+      Lautosave(addButtonOver("lautosaveoff"_art, "lautosave"_art, {192, 176},
+                              [this] { load(loadautosavegame); })) {
   addButton("questsbutton"_art, {192, 256}, [this] { open<questsmenu>(); });
   addButton("_options"_art, {192, 416}, [this] { open<optionsmenu>(); });
   addButton("_exit"_art, {192, 496}, [this] { killgamemenu(); });

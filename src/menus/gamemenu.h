@@ -30,9 +30,11 @@ class gamemenu : public SlidingScreen {
 
   Clip& Save = addButtonOver("savedone"_art, "_save"_art, {64, 16}, [this] { save(); });
   Clip& Load;
-  Clip& Fetchitemon = addButtonOver("fetchitemoff"_art, "fetchitemon"_art, {192, 96}, [this] { dorgfetch(); });
+  Clip& Fetchitemon =
+      addButtonOver("fetchitemoff"_art, "fetchitemon"_art, {192, 96}, [this] { dorgfetch(); });
   Clip& Lautosave;
-  Clip& mgon = addButtonOver("minigamebuttonoff"_art, "minigamebuttonon"_art, {192, 336}, [this] { loadminigame(); });
+  Clip& mgon =
+      addButtonOver("minigamebuttonoff"_art, "minigamebuttonon"_art, {192, 336}, [this] { loadminigame(); });
 
   std::unique_ptr<Node> subScreen_;
   std::unique_ptr<textblast> Textblast;

@@ -18,7 +18,8 @@ Rect minigamemenu::buttonArea(MinigameId minigame) {
 }
 
 minigamemenu::minigamemenu(zelvane& owner, Action picked, Action closed)
-    : SlidingScreen(owner, "mgmenu"_art, {.from = 656, .to = 56}, std::move(closed)), picked_(std::move(picked)) {
+    : SlidingScreen(owner, "mgmenu"_art, {.from = 656, .to = 56}, std::move(closed)),
+      picked_(std::move(picked)) {
   for (int id = 0; id < minigameCount; ++id) {
     buttonstore.push_back(&place(buttonArt[id], buttonArea(static_cast<MinigameId>(id)).topLeft()));
   }
@@ -42,7 +43,8 @@ void minigamemenu::showPage(int number) {
 }
 
 void minigamemenu::screenclick(Point point) {
-  if ((RA.visible && nextArea.strictlyContains(point)) || (LA.visible && previousArea.strictlyContains(point))) {
+  if ((RA.visible && nextArea.strictlyContains(point)) ||
+      (LA.visible && previousArea.strictlyContains(point))) {
     showPage(RA.visible ? 2 : 1);
     return click();
   }
@@ -51,7 +53,8 @@ void minigamemenu::screenclick(Point point) {
     return click();
   }
   for (const MinigameId minigame : world.completedgames) {
-    if (!buttonstore[static_cast<int>(minigame)]->visible || !buttonArea(minigame).strictlyContains(point)) continue;
+    if (!buttonstore[static_cast<int>(minigame)]->visible || !buttonArea(minigame).strictlyContains(point))
+      continue;
     world.loadscene = replayOf(minigame);
     down();
     return picked_();

@@ -5,7 +5,8 @@
 namespace zv {
 
 questsmenu::questsmenu(zelvane& owner, Action closed)
-    : SlidingScreen(owner, "questlog"_art, {.from = 640, .to = 80}, std::move(closed)), questlist(world.quests) {
+    : SlidingScreen(owner, "questlog"_art, {.from = 640, .to = 80}, std::move(closed)),
+      questlist(world.quests) {
   questlist.insert(questlist.end(), world.completedquests.begin(), world.completedquests.end());
   if (questlist.empty()) questlist = {QuestId::MusicTest};
 

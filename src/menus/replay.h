@@ -24,7 +24,8 @@ class Replay {
   void show(std::string text) { label.field("mdtext").text = std::move(text); }
 
   // Ends the run. When `endsong` has played out, `atPanel` runs, the retry panel comes and the score is
-  // settled: a count, or a timed replay's seconds, or nothing if that one was lost. Only the first call counts.
+  // settled: a count, or a timed replay's seconds, or nothing if that one was lost. Only the first call
+  // counts.
   void gameOver(Channel endsong, std::optional<double> score, Action atPanel = {});
   // From `gameOver` on. The scene still gets its frames and presses, and should mostly ignore them.
   bool over() const { return over_; }

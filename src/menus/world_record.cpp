@@ -82,7 +82,8 @@ bool itemsAreSound(const WorldState& state) {
 
 // A won song is played by its line-up, and a new one needs instruments to pick from.
 bool songsCanBePlayed(const WorldState& state) {
-  for (int number = static_cast<int>(SongId::Happid); number <= static_cast<int>(SongId::Tutorial); ++number) {
+  for (int number = static_cast<int>(SongId::Happid); number <= static_cast<int>(SongId::Tutorial);
+       ++number) {
     const SongInfo& song = songInfo(static_cast<SongId>(number));
     const std::size_t picks = (state.*song.choice).size();
     if (picks != lineUpSize && (picks != 0 || state.*song.won)) return false;
@@ -116,7 +117,8 @@ std::optional<WorldState> readWorld(const Record& record, WorldState running) {
   resetFields(state, Life::Habit);
   for (const WorldKey& key : worldKeys()) {
     const auto stored = record.values().find(key.name);
-    if (key.saved() && stored != record.values().end() && !key.write(state, stored->second)) return std::nullopt;
+    if (key.saved() && stored != record.values().end() && !key.write(state, stored->second))
+      return std::nullopt;
   }
   reverseLandLineUps(state);
   std::erase_if(state.Chalicename, [](const std::string& name) { return !findChalice(name); });

@@ -31,7 +31,8 @@ inline void expectReplayProtocol(Player& player, MinigameId minigame, const Acti
   player.tap(tryinfo::retryArea.centre());
   ASSERT_EQ(player.switches(), before + 1);
   ASSERT_EQ(player.world().scene, replayOf(minigame));
-  EXPECT_THAT(player.texts(), Contains(HighScore(player.world(), minigame).label(HighScore::Moment::BeforeRun)));
+  EXPECT_THAT(player.texts(),
+              Contains(HighScore(player.world(), minigame).label(HighScore::Moment::BeforeRun)));
   playRun();
   ASSERT_TRUE(reachRetryPanel(player));
 
