@@ -14,6 +14,8 @@ set(CMAKE_CXX_FLAGS_SANITIZED "-O1 -g1 -fsanitize=address,undefined -fno-sanitiz
 
 # Designated initialisers leave out what keeps its default, which is the point of them.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# The sanitizers' own code makes GCC see this in the standard library. The usual build still warns of it.
+add_compile_options($<$<CONFIG:Sanitized>:-Wno-maybe-uninitialized>)
 
 find_program(CCACHE ccache)
 if(CCACHE)

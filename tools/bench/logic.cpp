@@ -10,8 +10,7 @@ namespace {
 constexpr int framesPerVisit = 30 * framesPerSecond;
 
 // The time of each frame of a visit, up to the one that leaves the scene, which `sceneSwitch` measures.
-std::vector<double> timeFrames(SceneId id) {
-  Session session;
+std::vector<double> timeFrames(Session& session, SceneId id) {
   visit(session, id);
   const int switches = session.switches();
   Random random(1);
@@ -25,21 +24,32 @@ std::vector<double> timeFrames(SceneId id) {
   return times;
 }
 
-// Visits repeat exactly, so the best of a few times for the same frame leaves out what else the machine did.
-void heaviestFrame(benchmark::State& state) {
+// Runs repeat exactly, so the best of a few times for the same frame leaves out what else the machine did.
+double heaviestOfVisit(SceneId id, int earlierVisits) {
   constexpr int repeats = 3;
-  Worst worst;
+  std::vector<double> best;
+  for (int repeat = 0; repeat < repeats; ++repeat) {
+    Session session;
+    for (int earlier = 0; earlier < earlierVisits; ++earlier) timeFrames(session, id);
+    std::vector<double> times = timeFrames(session, id);
+    std::ranges::transform(times, best, times.begin(), std::ranges::min);
+    best = std::move(times);
+  }
+  return best.empty() ? 0 : std::ranges::max(best);
+}
+
+// A scene's first visit also reads its sound bank and symbols from the disk; the second is logic alone.
+void heaviestFrame(benchmark::State& state) {
+  Worst logic, withReading;
   for (auto _ : state) {
     for (const SceneId id : everyScene()) {
-      std::vector<double> best = timeFrames(id);
-      for (int repeat = 1; repeat < repeats; ++repeat) {
-        std::ranges::transform(best, timeFrames(id), best.begin(), std::ranges::min);
-      }
-      for (const double time : best) worst.consider(time, id);
+      withReading.consider(heaviestOfVisit(id, 0), id);
+      logic.consider(heaviestOfVisit(id, 1), id);
     }
   }
-  state.counters["us"] = worst.milliseconds * 1000;
-  state.SetLabel("aim: under 200 us; " + worst.where());
+  state.counters["logic_us"] = logic.milliseconds * 1000;
+  state.counters["with_reading_us"] = withReading.milliseconds * 1000;
+  state.SetLabel("aim: logic under 200 us; " + logic.where());
 }
 BENCHMARK(heaviestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

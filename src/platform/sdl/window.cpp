@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include "platform/durable_file.h"
+
 namespace zv::sdl {
 namespace {
 
@@ -25,6 +27,10 @@ SDL_Window* openWindow(const char* title) {
   return window;
 }
 
+bool lacksGraphicsCard() {
+  return SDL_GetPlatform() == std::string_view("Linux") && isAbsent("/dev/dri") && isAbsent("/dev/nvidiactl");
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -33,6 +39,11 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (lacksGraphicsCard()) {
+    // OpenGL would be imitated on the processor, at several times the software renderer's time and memory.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DataError("window", SDL_GetError());
 
   // With no display SDL falls back on one that nobody can see, where the game would run for ever.
