@@ -23,6 +23,10 @@ std::size_t bytesOf(PixelSize size) {
 }
 
 Surface decode(const std::filesystem::path& file, const PictureImage& image) {
+  // SDL keeps an error text for each thread, and frees it by itself only in threads of its own making.
+  struct ErrorText {
+    ~ErrorText() { SDL_TLSCleanup(); }
+  } errorText;
   Surface pixels = resampled(decodeImage(file), image.size);
   if (image.white) whiten(*pixels);
   return pixels;
