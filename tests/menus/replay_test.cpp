@@ -110,6 +110,22 @@ TEST_F(Replays, BackRestoresTheAutosaveAndASaveThereResumesTheStory) {
   EXPECT_EQ(world().AUTOSAVE.values(), autosaved);
 }
 
+TEST_F(Replays, OneStartedFromTheTitleLeadsBackIntoTheStory) {
+  world().unlock(MinigameId::Zants);
+  world().fedguard = true;
+  enter(SceneId::Castle, placeBeforeReplay);
+  relaunch();
+  const minigamemenu2 menu(world(), [] { ADD_FAILURE() << "closed without a pick"; });
+  frames(menuSlideFrames);
+  pickMinigame(*this, MinigameId::Zants);
+  ASSERT_EQ(world().scene, SceneId::MEaternia1);
+  score(1);
+  back();
+  closeMenu(*this);
+  EXPECT_EQ(world().scene, SceneId::Castle);
+  EXPECT_TRUE(world().fedguard);
+}
+
 TEST_F(Replays, BackWithoutAnAutosaveBeginsANewGame) {
   enterReplay(*this, MinigameId::Jogging);
   world().AUTOSAVE.set("inventory", 17);

@@ -1,0 +1,285 @@
+#include "menus/saving.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "menus/world_record.h"
+#include "platform/durable_file.h"
+#include "shell/scene_traits.h"
+#include "support/arrange.h"
+#include "support/menu_touches.h"
+
+namespace zv {
+namespace {
+
+using Numbers = std::vector<int>;
+
+constexpr Point inTheCourtyard{800, 320};
+
+// A game in which no saved field has its start value.
+WorldState farAlong() {
+  WorldState state;
+  for (const WorldKey& key : worldKeys()) {
+    if (!key.saved()) continue;
+    const Value start = key.read(state);
+    if (const auto* flag = std::get_if<bool>(&start)) key.write(state, !*flag);
+    if (const auto* number = std::get_if<int>(&start)) key.write(state, *number + 1);
+    if (const auto* real = std::get_if<double>(&start)) key.write(state, *real + 0.1);
+    if (std::holds_alternative<std::string>(start)) key.write(state, std::string(key.name));
+    if (std::holds_alternative<Numbers>(start)) key.write(state, Numbers{1, 5, 13});
+  }
+  state.scene = SceneId::Castle;
+  state.setReturnPoint(inTheCourtyard);
+  state.setCarryOffset({16, -16});
+  state.xtreyegot = 3;
+  state.oraclespeech = {109, 103};
+  state.Chalicename = {"Feard", "Happid"};
+  state.inventoryremember = {{SceneId::Farm, ItemId::Musjuice, 100, 200, "musjuice!"},
+                             {SceneId::Home, ItemId::Magnet, 300, 400, "Magnet!"}};
+  return state;
+}
+
+class Saving : public GameTest {
+ protected:
+  void SetUp() override { enter(SceneId::Castle, inTheCourtyard); }
+
+  std::filesystem::path savedFile() const { return platform().recordFolder / "savedata.json"; }
+
+  void expectEverySavedField(const WorldState& expected) {
+    // The scene switch sets these for the scene that it makes.
+    const std::string_view ofTheScene[] = {"isminigame", "smallroom", "nowplaying", "musicselect"};
+    for (const WorldKey& key : worldKeys()) {
+      if (!key.saved() || std::ranges::count(ofTheScene, key.name) > 0) continue;
+      EXPECT_EQ(key.read(world()), key.read(expected)) << key.name;
+    }
+    EXPECT_EQ(world().inventoryremember, expected.inventoryremember);
+  }
+
+  // Runs `work` in a copy of the process that cannot write a whole record.
+  template <class Work>
+  void expectOnAFullDisk(Work work) {
+    const auto onAFullDisk = [&] {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit room{1000, 1000};
+      setrlimit(RLIMIT_FSIZE, &room);
+      _exit(work() ? 0 : 1);
+    };
+    EXPECT_EXIT(onAFullDisk(), testing::ExitedWithCode(0), "");
+  }
+};
+
+TEST_F(Saving, EverySavedFieldSurvivesARelaunchByEveryRoute) {
+  const WorldState saved = farAlong();
+  for (const WorldKey& key : worldKeys()) {
+    if (key.saved()) {
+      ASSERT_NE(key.read(saved), key.read({})) << key.name;
+    }
+  }
+  // Another scene is made first where a menu is needed, and its autosave is taken back.
+  const auto byMenu = [&](ArtName button) {
+    const Record::Values autosaved = world().AUTOSAVE.values();
+    enter(SceneId::School, {480, 560});
+    world().AUTOSAVE.restore(autosaved);
+    useMenu(*this, button);
+  };
+  const std::pair<const char*, Action> routes[] = {
+      {"the title's Load", [&] { loadgame(world()); }},
+      {"the title's Autosave", [&] { loadautosavegame(world()); }},
+      {"the menu's Load", [&] { byMenu("_load"_art); }},
+      {"the menu's Autoload", [&] { byMenu("lautosave"_art); }},
+  };
+  for (const auto& [name, route] : routes) {
+    SCOPED_TRACE(name);
+    static_cast<WorldState&>(world()) = saved;
+    ASSERT_TRUE(savegame(world()));
+    autosave(world());
+    relaunch();
+    route();
+    // The courtyard answers a lost boxing match as it is entered.
+    WorldState expected = saved;
+    expected.fromboxing = world().fromboxing;
+    expectEverySavedField(expected);
+    EXPECT_EQ(place(), inTheCourtyard);
+    EXPECT_TRUE(find("happyfruit"_art) && find("videogame"_art) && !find("guitar"_art));
+  }
+}
+
+TEST_F(Saving, TheRecordHasItsAgreedShape) {
+  WorldState state = farAlong();
+  state.inventoryremember[0].objx = 100.5;
+  Record record(platform().recordFolder, "shape");
+  writeWorld(record, state);
+  EXPECT_EQ(record.values().size(), 221u);
+  EXPECT_EQ(record.get<Numbers>("hapsongchoice"), (Numbers{13, 5, 1}));
+  EXPECT_EQ(record.get<Numbers>("kingsongchoice"), (Numbers{13, 5, 1}));
+  EXPECT_EQ(record.get<Numbers>("testsongchoice"), (Numbers{1, 5, 13}));
+  EXPECT_EQ(record.get<Numbers>("tempinvrememberobjx"), (Numbers{300, 100}));
+}
+
+TEST_F(Saving, OnlyAManualSaveStepsOffTheBoat) {
+  world().scene = SceneId::Happyland6ByBoat;
+  ASSERT_TRUE(savegame(world()));
+  autosave(world());
+  EXPECT_EQ(world().SAVEGAME.get<int>("scene"), 11);
+  EXPECT_EQ(world().AUTOSAVE.get<int>("scene"), 9);
+}
+
+TEST_F(Saving, EveryStorySceneLeavesAnAutosaveThatLoads) {
+  Random random(1);
+  for (const SceneId id : builtScenes()) {
+    shuffleStory(world(), random, 0.5);
+    if (findTraits(id)->kind == SceneTraits::Kind::Minigame) continue;
+    enter(id, allScenes().find(id)->arrivals[0]);
+    EXPECT_EQ(readWorld(world().AUTOSAVE, {}).value_or(WorldState{}).scene, id);
+  }
+}
+
+TEST_F(Saving, ALoadTakesNoAutosaveAndKeepsWhatOutlivesAGame) {
+  useMenu(*this, "_save"_art);
+  enter(SceneId::School, {480, 560});
+  world().unlock(MinigameId::Cafe);
+  world().keep("dacos", 70);
+  openMenu(*this);
+  world().songscreen = world().receptronup = world().fromvipgame = true;
+  pressButton(*this, "_load"_art);
+  EXPECT_EQ(world().scene, SceneId::School);
+  closeMenu(*this);
+
+  EXPECT_EQ(world().scene, SceneId::Castle);
+  EXPECT_EQ(world().AUTOSAVE.get<int>("scene"), static_cast<int>(SceneId::School));
+  EXPECT_THAT(world().completedgames, ElementsAre(MinigameId::Cafe));
+  EXPECT_EQ(world().dacos, 70);
+  EXPECT_FALSE(world().songscreen || world().receptronup || world().fromvipgame);
+  EXPECT_TRUE(world().gamemusic.playing());
+}
+
+TEST_F(Saving, AnUnsoundGameCountsAsAbsentAndChangesNothing) {
+  const std::pair<const char*, Value> faults[] = {
+      {"scene", 110},
+      {"scene", 999},
+      {"scene", 82},
+      {"scene", 210},
+      {"dudx", 2'000'000'000},
+      {"inventory", 17},
+      {"hasinstrument", Numbers{6, 8, 17}},
+      {"hasinstrument", Numbers{6}},
+      {"quests", Numbers{61}},
+      {"hapsongchoice", Numbers{}},
+      {"kingsongchoice", Numbers{1, 2}},
+      {"oraclespeech", Numbers{}},
+      {"paint", 5},
+      {"tempinvrememberobjy", Numbers{1}},
+      {"tempinvrememberitemnumber", Numbers{2, 99}},
+      {"tempinvrememberscene", Numbers{14, 150}},
+  };
+  const WorldState before = world();
+  Record& record = world().SAVEGAME;
+  for (const auto& [key, value] : faults) {
+    writeWorld(record, farAlong());
+    ASSERT_TRUE(holdsGame(record));
+    record.set(key, value);
+    loadgame(world());
+    EXPECT_TRUE(world() == before) << key;
+  }
+
+  writeWorld(record, farAlong());
+  const Record::Values sound = record.values();
+  for (const auto& [key, value] : sound) {
+    if (key == "Chalice" || key == "maxdacos" || key == "dpadcontrol" || key == "completedgames") continue;
+    record.restore(sound);
+    record.set(key, std::holds_alternative<bool>(value) ? Value(std::string("true")) : Value(true));
+    EXPECT_FALSE(holdsGame(record)) << key << " of the wrong type";
+  }
+}
+
+TEST_F(Saving, AnUnsoundGameLeavesTheSettingsAndScoresBesideIt) {
+  ASSERT_TRUE(savegame(world()));
+  world().setSound(false);
+  world().unlock(MinigameId::Race);
+  world().keep("mrace", 4);
+  world().keep("quests", Numbers{0});
+  relaunch();
+  enter(SceneId::Castle, inTheCourtyard);
+  openMenu(*this);
+  EXPECT_FALSE(find("_load"_art));
+  EXPECT_TRUE(find("minigamebuttonon"_art));
+  EXPECT_FALSE(world().FXSWITCH);
+  EXPECT_EQ(world().SAVEGAME.get<int>("mrace"), 4);
+}
+
+TEST_F(Saving, ACutOrFlippedFileIsNotOffered) {
+  ASSERT_TRUE(savegame(world()));
+  const std::string good = *readWhole(savedFile());
+  Random random(1);
+  for (int round = 0; round < 10; ++round) {
+    std::string damaged = good;
+    const int at = random.below(static_cast<int>(good.size()) - 2);
+    round % 2 == 0 ? damaged.resize(at) : void(damaged[at] ^= 1 << random.below(8));
+    std::ofstream(savedFile()) << damaged;
+    relaunch();
+    enter(SceneId::Castle, inTheCourtyard);
+    openMenu(*this);
+    EXPECT_FALSE(find("_load"_art)) << "damaged at " << at;
+  }
+}
+
+TEST_F(Saving, OnAFullDiskSaveSaysSoAndTheOldGameStays) {
+  world().dacos = 1;
+  useMenu(*this, "_save"_art);
+  world().dacos = 2;
+  expectOnAFullDisk([&] {
+    enter(SceneId::School, {480, 560});  // its autosave fails too
+    openMenu(*this);
+    pressButton(*this, "_save"_art);
+    return std::ranges::count(texts(), "GAME NOT SAVED!") > 0 && find("_save"_art) &&
+           world().SAVEGAME.get<int>("dacos") == 1;
+  });
+  relaunch();
+  EXPECT_TRUE(holdsGame(world().AUTOSAVE));
+  loadgame(world());
+  EXPECT_EQ(world().dacos, 1);
+}
+
+TEST_F(Saving, SaveStaysArmedUntilTheFolderCanBeWritten) {
+  const std::filesystem::path folder = platform().recordFolder;
+  openMenu(*this);
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "in the way";
+  pressButton(*this, "_save"_art);
+  EXPECT_FALSE(holdsGame(world().SAVEGAME));
+
+  std::filesystem::remove(folder);
+  pressButton(*this, "_save"_art);
+  EXPECT_FALSE(find("_save"_art));
+  relaunch();
+  EXPECT_TRUE(holdsGame(world().SAVEGAME));
+}
+
+TEST_F(Saving, AKillWhileSavingLeavesBothGamesWhole) {
+  ASSERT_TRUE(savegame(world()));
+  Random random(1);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    while (saver == 0) {
+      world().haptries = ++world().dacos;
+      if (savegame(world())) autosave(world());
+    }
+    usleep(random.below(10'000));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    for (const char* name : {"savedata", "autosave"}) {
+      const auto game = readWorld(Record(platform().recordFolder, name), {});
+      ASSERT_TRUE(game) << name;
+      EXPECT_EQ(game->haptries, game->dacos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv
