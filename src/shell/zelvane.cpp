@@ -39,9 +39,13 @@ zelvane::~zelvane() { platform.display.destroyRetired(); }
 
 // A stored value that is absent or unsound leaves the field at its start value.
 void zelvane::restoreSettings() {
-  for (const std::string_view name : {"FXSWITCH", "dpadcontrol", "completedgames"}) {
+  for (const std::string_view name : {"FXSWITCH", "dpadcontrol"}) {
     const auto stored = SAVEGAME.values().find(name);
     if (stored != SAVEGAME.values().end()) findWorldKey(name)->write(*this, stored->second);
+  }
+  // One unsound entry does not cost the player the other unlocks.
+  for (const int id : SAVEGAME.get<std::vector<int>>("completedgames").value_or(std::vector<int>{})) {
+    if (0 <= id && id < minigameCount) completedgames.push_back(static_cast<MinigameId>(id));
   }
   platform.audio.setGlobalVolume(FXSWITCH ? 1 : 0);
   SAVEGAME.set("dpadcontrol", dpadcontrol);

@@ -61,14 +61,14 @@ class Saving : public GameTest {
 
   // Runs `work` in a copy of the process that cannot write a whole record.
   template <class Work>
-  void expectOnAFullDisk(Work work) {
+  void expectOnAFullDisk(const char* complaint, Work work) {
     const auto onAFullDisk = [&] {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit room{1000, 1000};
       setrlimit(RLIMIT_FSIZE, &room);
       _exit(work() ? 0 : 1);
     };
-    EXPECT_EXIT(onAFullDisk(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(onAFullDisk(), testing::ExitedWithCode(0), complaint);
   }
 };
 
@@ -199,14 +199,14 @@ TEST_F(Saving, AnUnsoundGameCountsAsAbsentAndChangesNothing) {
 TEST_F(Saving, AnUnsoundGameLeavesTheSettingsAndScoresBesideIt) {
   ASSERT_TRUE(savegame(world()));
   world().setSound(false);
-  world().unlock(MinigameId::Race);
+  world().keep("completedgames", Numbers{24, 19, -1});
   world().keep("mrace", 4);
   world().keep("quests", Numbers{0});
   relaunch();
   enter(SceneId::Castle, inTheCourtyard);
   openMenu(*this);
   EXPECT_FALSE(find("_load"_art));
-  EXPECT_TRUE(find("minigamebuttonon"_art));
+  EXPECT_THAT(world().completedgames, ElementsAre(MinigameId::Race));
   EXPECT_FALSE(world().FXSWITCH);
   EXPECT_EQ(world().SAVEGAME.get<int>("mrace"), 4);
 }
@@ -231,7 +231,7 @@ TEST_F(Saving, OnAFullDiskSaveSaysSoAndTheOldGameStays) {
   world().dacos = 1;
   useMenu(*this, "_save"_art);
   world().dacos = 2;
-  expectOnAFullDisk([&] {
+  expectOnAFullDisk("the autosave could not be written", [&] {
     enter(SceneId::School, {480, 560});  // its autosave fails too
     openMenu(*this);
     pressButton(*this, "_save"_art);
