@@ -2,6 +2,7 @@
 
 #include "lands/home/scenes.h"
 #include "stages/scenes.h"
+#include "story/scenes.h"
 
 namespace zv {
 
@@ -9,6 +10,7 @@ const SceneRegistry& allScenes() {
   static const SceneRegistry registry = [] {
     SceneRegistry scenes;
     addStages(scenes);
+    addStoryScenes(scenes);
     addHomeScenes(scenes);
     return scenes;
   }();
