@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "lands/happid/scenes.h"
 #include "lands/home/scenes.h"
 #include "stages/scenes.h"
 #include "story/scenes.h"
@@ -12,6 +13,7 @@ const SceneRegistry& allScenes() {
     addStages(scenes);
     addStoryScenes(scenes);
     addHomeScenes(scenes);
+    addHappidScenes(scenes);
     return scenes;
   }();
   return registry;

@@ -43,9 +43,9 @@ WalkMap::WalkMap(const WalkScene& scene, Furniture furniture)
   }
 
   for (const WalkScene::PlacedBlocker& blocker : scene.blockers()) {
-    if (!holds(blocker.when) || (blocker.givesWay && furniture == Furniture::GivesWay)) continue;
-    stopFigure_.push_back(blocker.body);
-    if (blocker.stopsItem) stopItem_.push_back(blocker.body);
+    if (blocker.givesWay && furniture == Furniture::GivesWay) continue;
+    if (blocker.stops(Mover::Figure)) stopFigure_.push_back(blocker.body);
+    if (blocker.stops(Mover::Item)) stopItem_.push_back(blocker.body);
   }
   if (furniture == Furniture::GivesWay) return;
   for (const ItemId item : scene.items.here()) {

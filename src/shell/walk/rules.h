@@ -31,13 +31,18 @@ struct Contact {
   bool byItem = false;
 };
 
+enum class Mover { Figure, Item };
+
 // A wall, character, gate or piece of furniture. It counts only while it is on the display.
 struct Blocker {
   Condition when;
   std::vector<Talk> talks;  // a touch opens the first that is due
   std::function<void(Contact)> onContact;
+  bool stopsFigure = true;
   bool stopsItem = true;
   bool givesWay = false;  // it can be pushed aside, so a search for a way may go through it
+
+  bool stops(Mover mover) const { return (mover == Mover::Item ? stopsItem : stopsFigure) && holds(when); }
 };
 
 // A reward, stair or switch that the figure walks onto.

@@ -97,6 +97,7 @@ class WalkScene : public Scene {
   void updateFetch();
   void walkStep();
   bool runsIntoBlocker(const Node& mover, Contact contact);
+  bool inBlocker(const Node& mover) const;
   void talkTo(PlacedBlocker& character);
   void touchTriggers();
   void touchDroppedItems();

@@ -34,7 +34,7 @@ bool WalkScene::runsIntoBlocker(const Node& mover, Contact contact) {
   bool blocked = false;
   for (std::size_t index = 0; index < blockers_.size() && !gone(); ++index) {
     PlacedBlocker& blocker = blockers_[index];
-    if ((contact.byItem && !blocker.stopsItem) || !holds(blocker.when) || !touching(mover, *blocker.body))
+    if (!blocker.stops(contact.byItem ? Mover::Item : Mover::Figure) || !touching(mover, *blocker.body))
       continue;
     blocked = true;
     contact_ = contact;
@@ -42,6 +42,13 @@ bool WalkScene::runsIntoBlocker(const Node& mover, Contact contact) {
     if (blocker.onContact) blocker.onContact(contact);
   }
   return blocked;
+}
+
+bool WalkScene::inBlocker(const Node& mover) const {
+  const Mover kind = &mover == &dood ? Mover::Figure : Mover::Item;
+  return std::ranges::any_of(blockers_, [&](const PlacedBlocker& blocker) {
+    return blocker.stops(kind) && touching(mover, *blocker.body);
+  });
 }
 
 void WalkScene::talkTo(PlacedBlocker& character) {
@@ -101,9 +108,7 @@ bool WalkScene::itemIsStuck() const {
   Clip* carried = world.carriedClip();
   if (!carried) return false;
   carried->moveTo(dood.position() + world.carryOffset());
-  return std::ranges::any_of(blockers_, [&](const PlacedBlocker& blocker) {
-    return blocker.stopsItem && holds(blocker.when) && touching(*carried, *blocker.body);
-  });
+  return inBlocker(*carried);
 }
 
 void WalkScene::carryItem(bool wasStuck) {
@@ -119,11 +124,7 @@ void WalkScene::carryItem(bool wasStuck) {
 
   // The figure's step down or up was tested after his step across. If the item has taken back only that one,
   // he may now be in a corner that he had walked around.
-  const auto inTheWay = [&](const PlacedBlocker& blocker) {
-    return holds(blocker.when) && touching(dood, *blocker.body);
-  };
-  if (dood.position() != stepEnd && (std::ranges::any_of(blockers_, inTheWay) || items.anyTouches(dood)))
-    undoStep();
+  if (dood.position() != stepEnd && (inBlocker(dood) || items.anyTouches(dood))) undoStep();
 }
 
 void WalkScene::takeExit() {
