@@ -57,6 +57,15 @@ void Scene::whenPressed(Node& button, Action action) {
   hold(button.pressed.subscribe([action = std::move(action)](Point) { action(); }));
 }
 
+// It also works under a balloon, except where the balloon's close button lies over it.
+void Scene::addQuitButton(Point place) {
+  hold(touched.subscribe([this, &button = show("nope"_art, place)](Point point) {
+    if (!button.covers(point) || (balloons.open() && Balloon::closeArea.strictlyContains(point))) return;
+    XITGO = true;
+    play("closespeech"_sound);
+  }));
+}
+
 void Scene::unlockMinigame(MinigameId minigame, double offsetY) {
   if (!world.unlock(minigame)) return;
   announce("MINIGAME UNLOCKED", offsetY);

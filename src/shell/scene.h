@@ -68,6 +68,10 @@ class Scene : public Node {
   // Keeps a subscription until the scene ends.
   void hold(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
 
+  // A story minigame's way out. The scene asks `quitPressed` in its next frame, and leaves as it sees fit.
+  void addQuitButton(Point place);
+  bool quitPressed() const { return XITGO; }
+
   // Announces it, the first time only.
   void unlockMinigame(MinigameId minigame, double offsetY = 200);
 
@@ -86,6 +90,7 @@ class Scene : public Node {
   std::unique_ptr<textblast> Textblast;
   std::vector<Subscription> subscriptions_;
   std::vector<Channel> sounds_;
+  bool XITGO = false;
   bool gone_ = false;
 };
 
