@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/menus.h"
+#include "music/line_ups.h"
 #include "shell/scene_registry.h"
 #include "shell/zelvane.h"
 
@@ -15,6 +16,7 @@ struct Game {
 
   zelvane world;
   Menus menus{world};
+  LineUps lineUps{world};
 };
 
 }  // namespace zv

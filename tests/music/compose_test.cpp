@@ -1,0 +1,38 @@
+#include "music/compose.h"
+
+#include "shell/instruments.h"
+#include "support/battle_test.h"
+
+namespace zv {
+namespace {
+
+using enum InstrumentId;
+
+TEST(ScoreTable, EverySongHasItsThreeFavouritesAndTheSameSpreadOfScores) {
+  for (int number = 1; number <= static_cast<int>(SongId::King); ++number) {
+    SCOPED_TRACE(number);
+    const auto song = static_cast<SongId>(number);
+    std::array<int, bestScore + 1> spread{};
+    for (const InstrumentInfo& instrument : allInstruments()) ++spread.at(suitability(instrument.id, song));
+    EXPECT_THAT(spread, ElementsAre(3, 4, 3, 3, 3));
+    for (const InstrumentId best : bestThree(song).lineUp) EXPECT_EQ(suitability(best, song), bestScore);
+  }
+}
+
+TEST(ScoreTable, AStoryLineUpReplacesTheSongsLastAndARematchLeavesItAlone) {
+  WorldState world;
+  world.song = SongId::Glyphmoor;
+  runit(world, {Banjo, Tuba, Cello});
+  EXPECT_THAT(runit(world, {Sax, VideoGame, Piano}).Name, ElementsAre("Sax", "Video Game", "Piano"));
+  EXPECT_THAT(world.POINTS, ElementsAre(1, 0, 2));
+  EXPECT_THAT(world.replaystore, IsEmpty());
+
+  world.song = rematchOf(SongId::Glyphmoor);
+  runit(world, {Flute, Cello, Voice});
+  EXPECT_THAT(world.POINTS, ElementsAre(4, 3, 4));
+  EXPECT_THAT(world.replaystore, ElementsAre(Flute, Cello, Voice));
+  EXPECT_THAT(world.alphsongchoice, ElementsAre(Sax, VideoGame, Piano));
+}
+
+}  // namespace
+}  // namespace zv
