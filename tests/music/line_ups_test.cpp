@@ -14,7 +14,7 @@ class LineUpTest : public GameTest {
   void offer(SongId song) {
     for (const InstrumentInfo& instrument : allInstruments()) world().Instrument(instrument.id);
     enter(SceneId::RematchHall, {});
-    world().songscreenup = true;
+    walkScene().Input.inputstop();
     world().songselect.emit(song);
   }
   // The same as a ruler makes it, so that the scene follows it up.
@@ -26,7 +26,7 @@ class LineUpTest : public GameTest {
   }
 
   int frameOf(ArtName symbol, std::size_t which = 0) const { return find(symbol, which)->currentFrame(); }
-  double topOf(ArtName symbol) const { return find(symbol)->worldMatrix()({}).y; }
+  double topOf(ArtName symbol) const { return find(symbol)->worldMatrix().ty; }
   std::vector<Point> filledSlots() const {
     std::vector<Point> places;
     for (const Clip* slot : findAll("slotlight"_art)) places.push_back(slot->position());

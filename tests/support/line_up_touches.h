@@ -18,7 +18,7 @@ inline void tapInstrument(Player& player, InstrumentId instrument) {
 inline void pickLineUp(Player& player, const LineUp& picks) {
   const auto risen = [&] {
     const Clip* screen = player.find("musicinterface"_art);
-    return screen && screen->worldMatrix()({}).y == 0;
+    return screen && screen->worldMatrix().ty == 0;
   };
   ASSERT_TRUE(player.until(risen, 2 * lineUpSlideFrames)) << "the line-up screen does not open";
   player.frames();
