@@ -8,16 +8,32 @@ namespace {
 
 using enum InstrumentId;
 
+// A bare room whose ruler offers the world's `song` at once.
+struct EagerRuler : WalkScene {
+  using WalkScene::WalkScene;
+  void sceneset() override { offerSong(world.song, std::nullopt); }
+};
+
+const SceneRegistry& withEagerRuler() {
+  static const SceneRegistry registry = [] {
+    SceneRegistry scenes = allScenes();
+    scenes.add<EagerRuler>(SceneId::HapHouse2);
+    return scenes;
+  }();
+  return registry;
+}
+
 class LineUpTest : public GameTest {
  protected:
-  // In the rematch hall, with every instrument.
+  LineUpTest() : GameTest(Session::Setup{.scenes = &withEagerRuler()}) {}
+
+  // Opens the screen for a player who owns every instrument.
   void offer(SongId song) {
     for (const InstrumentInfo& instrument : allInstruments()) world().Instrument(instrument.id);
-    enter(SceneId::RematchHall, {});
-    walkScene().Input.inputstop();
-    world().songselect.emit(song);
+    world().song = song;
+    enter(SceneId::HapHouse2, {});
+    frames();
   }
-  // The same as a ruler makes it, so that the scene follows it up.
   void challengeHappidKing() {
     pickStartingLineUps(world());
     world().musictest = world().wonhapsong = true;
@@ -76,9 +92,9 @@ TEST_F(LineUpTest, TakesThreeDifferentPicksAndResetStartsOver) {
 TEST_F(LineUpTest, PlayTradesTheScreenForTheCard) {
   offer(SongId::Happid);
   pickLineUp(*this, {VideoGame, Guitar, Tuba});
-  frames(96);
   pressPlay(*this);
-  EXPECT_THAT(sounds(), ElementsAre("buttonclick", "recordout", "recepup"));
+  const std::vector<std::string> heard = sounds();
+  EXPECT_THAT(std::vector(heard.end() - 3, heard.end()), ElementsAre("buttonclick", "recordout", "recepup"));
   EXPECT_FALSE(find("resetmusic"_art) || find("playmusic"_art));
   EXPECT_THAT(texts(), ElementsAre("Video Game", "Guitar", "Tuba"));
   EXPECT_THAT((std::array{frameOf("vum"_art, 0), frameOf("vum"_art, 1), frameOf("vum"_art, 2)}),
