@@ -37,7 +37,7 @@ class LineUpTest : public GameTest {
   void challengeHappidKing() {
     pickStartingLineUps(world());
     world().musictest = world().wonhapsong = true;
-    enter(SceneId::RematchHall, {});
+    enter(SceneId::RematchHall, {784, 320});
     ASSERT_NE(talkTo("happidking"_art), 0);
   }
 
