@@ -1,5 +1,5 @@
 #include "support/arrange.h"
-#include "support/game_test.h"
+#include "support/line_up_touches.h"
 
 namespace zv {
 namespace {
@@ -89,6 +89,25 @@ TEST_F(KingsRoom, TheCensusHeldOutAheadIsTakenAndTheSongOffered) {
   EXPECT_FALSE(world().carrying());
   EXPECT_THAT(world().quests, ElementsAre(KingsSong));
   EXPECT_THAT(world().completedquests, UnorderedElementsAre(SeeKing, EightChalices, BringCensus));
+}
+
+TEST_F(KingsRoom, ALostSongIsOfferedAgainAndHeHasAWordBeforeItBegins) {
+  gather(8);
+  world().kingsquest = world().gavecensus = true;
+  world().kingtries = 1;
+  visit();
+  EXPECT_EQ(talkToKing(), 408);
+  const LineUp band{InstrumentId::Sax, InstrumentId::Guitar, InstrumentId::Piano};
+  pickLineUp(*this, band);
+  pressPlay(*this);
+  EXPECT_EQ(world().kingsongchoice, band);
+  frames(cardSlideFrames);
+  tap(playArea.centre());
+  frames(cardSlideFrames);
+
+  const int switchesBefore = switches();
+  EXPECT_EQ(listen(), 410);
+  EXPECT_EQ(switches(), switchesBefore + 1);
 }
 
 TEST_F(KingsRoom, OnceHeSingsTheRoomAndTheSongFadeOutInAHundredFrames) {

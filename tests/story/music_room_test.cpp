@@ -1,8 +1,11 @@
 #include "support/arrange.h"
-#include "support/game_test.h"
+#include "support/battler.h"
+#include "support/line_up_touches.h"
 
 namespace zv {
 namespace {
+
+const LineUp band{InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Sax};
 
 class MusicRoomTest : public GameTest {
  protected:
@@ -18,6 +21,62 @@ TEST_F(MusicRoomTest, ACandidateStartsAtTheDoorAndMayLeaveUntested) {
   EXPECT_EQ(listen(), 35);
   EXPECT_EQ(walkOut(SceneId::School), Stopped::Scene);
   EXPECT_EQ(place(), Point(480, 464));
+}
+
+TEST_F(MusicRoomTest, TheFirstTryExplainsEachScreenOnceItHasArrived) {
+  enter(SceneId::TestRoom, {784, 320});
+  listen();
+  EXPECT_EQ(talkTo("note"_art), 317);
+  frames(lineUpSlideFrames - 2);
+  EXPECT_EQ(balloon(), 0);
+  frames(3);
+  tapInstrument(*this, InstrumentId::Sax);  // the lesson is in the way
+  EXPECT_EQ(listen(), 318);
+  EXPECT_FALSE(find("resetmusic"_art));
+
+  tapInstrument(*this, InstrumentId::Sax);
+  tapOn(*find("resetmusic"_art));
+  EXPECT_EQ(balloon(), 0);
+  pickLineUp(*this, band);
+  pressPlay(*this);
+  tap(playArea.centre());
+  EXPECT_EQ(balloon(), 0);
+  frames(cardSlideFrames);
+  tap(playArea.centre());
+  EXPECT_EQ(listen(), 319);
+  frames(cardSlideFrames);
+  ASSERT_TRUE(find("receptronint"_art));
+
+  tap({20, 620});
+  EXPECT_EQ(listen(), 321);
+  EXPECT_EQ(balloon(), 321) << "it closes only when the card has gone";
+  frames(cardSlideFrames);
+  listen();
+  ASSERT_EQ(world().scene, SceneId::Test0);
+  EXPECT_TRUE(playBattle(*this));
+  EXPECT_EQ(balloon(), 324);
+}
+
+TEST_F(MusicRoomTest, AFailedTestLeadsStraightBackToTheLineUpWithoutLessons) {
+  enter(SceneId::TestRoom, {784, 320});
+  listen();
+  talkTo("note"_art);
+  ASSERT_NO_FATAL_FAILURE(lineUpAndStart(*this, band));
+  while (world().scene == SceneId::Test0) {  // he only stands there
+    ASSERT_TRUE(until([this] { return balloon() != 0; }, 3000));
+    listen();
+  }
+
+  EXPECT_EQ(listen(), 326);
+  frames(lineUpSlideFrames + 2);
+  EXPECT_EQ(balloon(), 0);
+  pickLineUp(*this, band);
+  pressPlay(*this);
+  tap(playArea.centre());  // too soon
+  frames(cardSlideFrames);
+  EXPECT_EQ(balloon(), 0);
+  tap(playArea.centre());
+  EXPECT_EQ(balloon(), 321);
 }
 
 TEST_F(MusicRoomTest, AfterAPassTheNoteSendsHimToTheKingAndHasTheLastWord) {
@@ -78,6 +137,22 @@ TEST_F(MusicRoomTest, EachRulerComesOnceHisSongIsWonAndOffersItAgain) {
     EXPECT_EQ(talkTo(ruler.art), ruler.challenge);
     EXPECT_EQ(offered, ruler.song);
   }
+}
+
+TEST_F(MusicRoomTest, ARematchComesBackToTheSameSpotAndChangesNothingOfTheStory) {
+  passTheTest();
+  world().wonhapsong = true;
+  enter(SceneId::RematchHall, {784, 320});
+  talkTo("happidking"_art);
+  const Point spot = place();
+  ASSERT_NO_FATAL_FAILURE(lineUpAndStart(*this, {band.rbegin(), band.rend()}));
+  playBattle(*this);
+
+  ASSERT_EQ(world().scene, SceneId::RematchHall);
+  EXPECT_EQ(place(), spot);
+  EXPECT_EQ(world().hapsongchoice, band);
+  EXPECT_EQ(world().haptries, 0);
+  EXPECT_EQ(talkTo("happidking"_art), 492);
 }
 
 }  // namespace
