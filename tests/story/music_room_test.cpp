@@ -30,8 +30,9 @@ TEST_F(MusicRoomTest, TheFirstTryExplainsEachScreenOnceItHasArrived) {
   frames(lineUpSlideFrames - 2);
   EXPECT_EQ(balloon(), 0);
   frames(3);
-  tapInstrument(*this, InstrumentId::Sax);  // the lesson is in the way
-  EXPECT_EQ(listen(), 318);
+  EXPECT_EQ(balloon(), 318);
+  tapInstrument(*this, InstrumentId::Sax);  // it lies under the close button, and must not be picked
+  EXPECT_EQ(balloon(), 0);
   EXPECT_FALSE(find("resetmusic"_art));
 
   tapInstrument(*this, InstrumentId::Sax);
