@@ -70,7 +70,7 @@ void input::mouseUP() {
 
 bool input::dropsAtProbe() const {
   const Clip* item = world_.carriedClip();
-  if (!item || !allowsDrop || world_.isminigame || !Dpad.boxMeets(*item)) return false;
+  if (!item || !item->parent() || !allowsDrop || world_.isminigame || !Dpad.boxMeets(*item)) return false;
   return !world_.smallroom || (item->y < smallRoomDoorway - item->height() && !world_.firstdrop);
 }
 

@@ -3,10 +3,17 @@
 #include "lands/happid/haphouse1.h"
 #include "lands/happid/haphouse2.h"
 #include "lands/happid/haphouse3.h"
+#include "lands/happid/happyland4.h"
+#include "lands/happid/happyland5.h"
+#include "lands/happid/happyland6.h"
 
 namespace zv {
 
 void addHappidScenes(SceneRegistry& scenes) {
+  scenes.add<happyland4>(SceneId::Happyland4);
+  scenes.add<happyland5>(SceneId::Happyland5);
+  scenes.add<happyland6>(SceneId::Happyland6ByBoat);
+  scenes.add<happyland6>(SceneId::Happyland6);
   scenes.add<haphouse1>(SceneId::HapHouse1);
   scenes.add<haphouse2>(SceneId::HapHouse2);
   scenes.add<haphouse3>(SceneId::HapHouse3);

@@ -40,10 +40,19 @@ void WalkScene::addTrigger(Node& body, Trigger rules) {
 void WalkScene::addPlayer(Facing facing) {
   if (facing == Facing::Inwards && dood.x > playArea.centre().x) dood.scaleX = -1;
   add(items.layer);
-  add(dood);
+  showPlayer();
   items.restore(dood);
-  showCarriedItem();
   Input.inputstart();
+}
+
+void WalkScene::hidePlayer() {
+  dood.removeFromParent();
+  if (Clip* carried = world.carriedClip()) carried->removeFromParent();
+}
+
+void WalkScene::showPlayer() {
+  addAbove(dood, items.layer);
+  showCarriedItem();
 }
 
 void WalkScene::showCarriedItem() {

@@ -84,6 +84,9 @@ class WalkScene : public Scene {
   bool frozen = false;  // a cut-scene: no walk step at all
   bool rooted = false;  // the walk step runs, but the figure does not move or turn by himself
 
+  // Takes the figure and his item off the scene, where he can neither walk, drop nor open the menu.
+  void hidePlayer();
+  void showPlayer();
   // Puts the figure and his item back where this frame's step began.
   void undoStep();
   // Moves the figure and his item, whatever is in the way.
