@@ -16,11 +16,7 @@ void happyland5::sceneset() {
   add(Boaticonbig);
   show("happy5UP"_art, Straits::chartOrigin);
   show("Arrow"_art, {808, 520}).rotation = 90;
-  add(Nope);
-  whenPressed(Nope, [this] {
-    XITGO = true;
-    play("closespeech"_sound);
-  });
+  addQuitButton({880, 0});
 
   Input.inputstart();
   balloons.say(howToSail);
@@ -34,7 +30,7 @@ void happyland5::beginVoyageQuest() {
 }
 
 void happyland5::updateScene() {
-  if (XITGO) return leaveTo(SceneId::Happyland4, {440, 360});
+  if (quitPressed()) return leaveTo(SceneId::Happyland4, {440, 360});
   if (balloons.open()) return;
 
   Input.moveit();

@@ -20,9 +20,7 @@ class happyland5 : public Scene {
   void beginVoyageQuest();
 
   Clip Boaticonbig = clip("boaticonbig"_art, entry - Point{16, 0});
-  Clip Nope = clip("nope"_art, {880, 0});
   input Input{*this, Boaticon};
-  bool XITGO = false;
 };
 
 }  // namespace zv
