@@ -16,3 +16,15 @@ effect beltover length=0.7 gain=-1
 effect test3hit length=0.45
   synth: 0.32 triangle 420/90 tremolo 24 70 fade 0.003 0.32 0.2
   drums gain=-4: lobongo X
+
+% A bell struck twice: the next round, or a right answer.
+effect numberwin length=0.9 gain=-2
+  notes program=9 tempo=170 reverb=0.3: e'e'3
+  synth gain=-4 at=0,0.176: 0.7 sine 1319 fade 0.002 0.7 0.69
+  synth gain=-12 at=0,0.176: 0.3 sine 3640 fade 0.002 0.3 0.29
+
+% Left, right, round and round.
+effect footsteps length=0.5 loop gain=-7
+  synth: 0.09 sine 170/80 fade 0.003 0.09 0.08
+  synth at=0.25: 0.09 sine 200/95 fade 0.003 0.09 0.08
+  synth at=0.01,0.26 gain=-4: 0.07 pinknoise bandpass 1500 1q fade 0.004 0.07 0.06

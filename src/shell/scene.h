@@ -69,7 +69,8 @@ class Scene : public Node {
   void hold(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
 
   // A story minigame's way out. The scene asks `quitPressed` in its next frame, and leaves as it sees fit.
-  void addQuitButton(Point place);
+  // It answers only while `armed`, if that is given.
+  void addQuitButton(Point place, Condition armed = {});
   bool quitPressed() const { return XITGO; }
 
   // Announces it, the first time only.
