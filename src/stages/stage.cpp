@@ -4,12 +4,15 @@
 
 #include <cstdio>
 
+#include "stages/motion.h"
 #include "stages/shots/shots.h"
 
 namespace zv {
 namespace {
 
 constexpr Point wallPlace{496, 304};
+constexpr double swingTop = 128;
+constexpr double swingBottom = 440;
 constexpr int countInEndFrame = 61;
 constexpr int countInClicks = 4;
 
@@ -132,6 +135,8 @@ void Stage::takeBeat() {
 void Stage::shiftBrain(Point step) {
   for (Clip* part : {&Brain1, &Brainshad, &Gem1}) part->moveBy(step);
 }
+
+double Stage::swung(double speed) const { return bounced(speed, Brain1.y, swingTop, swingBottom); }
 
 void Stage::soundHit() { world.gamefx = world.platform.audio.play(bank_->sound(names_.hit())); }
 

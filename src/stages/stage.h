@@ -82,6 +82,8 @@ class Stage : public Scene, protected FiringRange {
 
   // Moves the brain with its shadow and its gem.
   void shiftBrain(Point step);
+  // A brain's downward `speed`, reversed beyond the top and the bottom of the swing that most brains keep to.
+  double swung(double speed) const;
 
   // The usual `moveHero` is `readInput` and then `walk`, which is the four steps after it.
   void readInput();
