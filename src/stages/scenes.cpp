@@ -2,12 +2,18 @@
 
 #include "stages/test0.h"
 #include "stages/test1.h"
+#include "stages/test5.h"
+#include "stages/test6.h"
+#include "stages/test7.h"
 
 namespace zv {
 
 void addStages(SceneRegistry& scenes) {
   scenes.add<test0>(SceneId::Test0);
   scenes.add<test1>(SceneId::Test1);
+  scenes.add<test5>(SceneId::Test5);
+  scenes.add<test6>(SceneId::Test6);
+  scenes.add<test7>(SceneId::Test7);
 }
 
 }  // namespace zv

@@ -10,6 +10,12 @@ Tactics tacticsFor(SceneId stage) {
   switch (stage) {
     case SceneId::Test1:
       return {.blockers = {"hapblock"_art}, .chase = {0, 1}, .slowed = "scaredguy"_art};
+    case SceneId::Test5:
+      return {.blockers = {"batt"_art}, .chase = {2, 2}, .threats = {"ghost"_art}};
+    case SceneId::Test6:
+      return {.threats = {"numbab"_art}};
+    case SceneId::Test7:
+      return {.threats = {"techshot"_art}};
     default:
       return {};
   }
