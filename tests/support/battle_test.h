@@ -39,10 +39,10 @@ inline Pick bestThree(SongId song) {
   return {lineUps[static_cast<std::size_t>(song) - 1], {4, 4, 4}};
 }
 
-// The game's scenes, but with an empty room wherever a battle returns to.
+// The game's scenes, but with an empty, silent room wherever a battle returns to.
 inline const SceneRegistry& stagesAlone() {
   struct EmptyRoom : Scene {
-    using Scene::Scene;
+    EmptyRoom(zelvane& owner, Point place) : Scene(owner, place) { world.musicselect = world.nowplaying; }
     void sceneset() override {}
   };
   static const SceneRegistry registry = [] {
