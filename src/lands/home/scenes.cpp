@@ -2,8 +2,11 @@
 
 #include "lands/home/castle.h"
 #include "lands/home/castleinside.h"
+#include "lands/home/duel.h"
+#include "lands/home/gamedood.h"
 #include "lands/home/home.h"
 #include "lands/home/school.h"
+#include "lands/home/singscreen.h"
 
 namespace zv {
 
@@ -12,6 +15,12 @@ void addHomeScenes(SceneRegistry& scenes) {
   scenes.add<castleinside>(SceneId::CastleInside);
   scenes.add<home>(SceneId::Home);
   scenes.add<school>(SceneId::School);
+  scenes.add<gamedood>(SceneId::GameDood);
+  scenes.add<mgamedood>(SceneId::MGameDood);
+  scenes.add<singscreen>(SceneId::SingScreen);
+  scenes.add<mjogging>(SceneId::MJogging);
+  scenes.add<duel>(SceneId::Duel);
+  scenes.add<mduel>(SceneId::MDuel);
 }
 
 }  // namespace zv
