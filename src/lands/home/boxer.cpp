@@ -34,7 +34,7 @@ void Boxer::begin(Move move) {
   move_ = move;
   moveFrames_ = 0;
   if (move != Move::Stand) return;
-  winner_ = false;
+  framesSinceWin_.reset();
   arm.gotoAndStop(restFrame);
 }
 
@@ -73,7 +73,7 @@ void Boxer::knockDown() {
 }
 
 void Boxer::celebrate() {
-  winner_ = true;
+  framesSinceWin_ = 0;
   arm.stop();
 }
 
@@ -87,7 +87,10 @@ void Boxer::revive() {
 
 void Boxer::animate() {
   if (framesDown_) return fall();
-  Mood mood = winner_ ? Mood::Glad : move_ == Move::WindUp ? Mood::Straining : Mood::Ready;
+  // The winner holds his last punch for a moment. His glad body has both arms of its own.
+  const bool glad = framesSinceWin_ && ++*framesSinceWin_ > moodLength;
+  arm.visible = !glad;
+  Mood mood = glad ? Mood::Glad : move_ == Move::WindUp ? Mood::Straining : Mood::Ready;
   int beat = world_.platform.display.frameCount() % moodLength;
   if (flinchLeft_ > 0) {
     mood = Mood::Hurt;

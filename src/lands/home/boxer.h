@@ -55,7 +55,7 @@ class Boxer {
   Move move_ = Move::Stand;
   int moveFrames_ = 0;
   int flinchLeft_ = 0;
-  bool winner_ = false;
+  std::optional<int> framesSinceWin_;
   std::optional<int> framesDown_;
 };
 
