@@ -24,7 +24,9 @@ constexpr double costOfBlocker = 2;
 constexpr double costPerFrameLate = 0.25;
 constexpr double costPerFrameOfFlight = 0.015;
 constexpr double costOfChange = 0.06;
+constexpr double costOfCrowding = 1.5;
 constexpr double safeClearance = 32;
+constexpr double elbowRoom = 160;
 
 double framesBetween(Point from, Point to, double speed) {
   return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) / speed;
@@ -127,6 +129,8 @@ double Aim::missOf(const Flight& flight, const Sighting& seen, Plan& plan) {
 double Aim::riskOf(const Flight& flight, const Sighting& seen, const Plan& plan) {
   const bool chasing = seen.chase != Point{};
   double risk = 0;
+  for (const double x : seen.busyOnBeat)
+    risk += costOfCrowding * std::max(0.0, 1 - std::abs(x - plan.stance.x) / elbowRoom);
   for (const Rect& blocker : seen.blockers) {
     Point chaser = chasing ? chaserOnBeat(seen, plan) : Point{};
     double clearance = safeClearance;

@@ -13,7 +13,7 @@ Tactics tacticsFor(SceneId stage) {
     case SceneId::Test5:
       return {.blockers = {"batt"_art}, .chase = {2, 2}, .threats = {"ghost"_art}};
     case SceneId::Test6:
-      return {.threats = {"numbab"_art}};
+      return {.threats = {"numbab"_art}, .threatPace = 8};
     case SceneId::Test7:
       return {.threats = {"techshot"_art}};
     default:
@@ -99,6 +99,11 @@ Sighting Battler::look() {
       if (seen.blockers.empty()) seen.blockerOrigin = blocker->position();
       seen.blockers.push_back(blocker->bounds());
     }
+  }
+  if (tactics_.threatPace == 0) return seen;
+  for (const ArtName symbol : tactics_.threats) {
+    for (const Clip* threat : session_.findAll(symbol))
+      seen.busyOnBeat.push_back(threat->x + tactics_.threatPace * seen.framesToBeat);
   }
   return seen;
 }

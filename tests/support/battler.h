@@ -16,6 +16,7 @@ struct Tactics {
   Point chase;                    // how fast the blocker homes in on the hero, if it does
   std::vector<ArtName> threats;   // to step out of the way of
   std::optional<ArtName> slowed;  // what shows while he walks at half speed
+  double threatPace = 0;          // of threats that file along the line of fire, to shoot between them
 };
 
 // A scripted player of rhythm battles. It watches the screen and does nothing but touch it.
