@@ -20,6 +20,7 @@ constexpr std::uint32_t orColourOf(std::uint32_t pixel, std::uint32_t first, std
 // Filtering mixes in the colour of transparent pixels too. Giving those the colour of their drawn
 // neighbours is what keeps edges from turning dark.
 void spreadEdgeColours(SDL_Surface& image) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(image.format->format)) return;
   std::vector<std::uint32_t> padded(image.w + 2);
   for (int y = 0; y < image.h; ++y) {
     const auto row = pixelRow(image, y);
@@ -36,16 +37,18 @@ void spreadEdgeColours(SDL_Surface& image) {
 
 }  // namespace
 
-Surface blankImage(PixelSize size) {
-  return Surface(made(
-      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888), "image"));
+Surface blankImage(PixelSize size, Uint32 format) {
+  return Surface(made(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, format), "image"));
 }
 
 Surface decodeImage(const std::filesystem::path& file) {
   // Left to itself, SDL_image starts its decoder on first use, which two threads must not do at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_WEBP);
   const Surface decoded(made(IMG_Load(file.c_str()), file));
-  return Surface(made(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), file));
+  // A scene's ground has no transparency, and stays so: it then needs no care for its edges and no blending.
+  const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(decoded->format->format);
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  return Surface(made(SDL_ConvertSurfaceFormat(decoded.get(), format, 0), file));
 }
 
 std::span<std::uint32_t> pixelRow(const SDL_Surface& image, int y) {
@@ -57,8 +60,8 @@ Surface resampled(Surface image, PixelSize size) {
   spreadEdgeColours(*image);
   while (PixelSize{image->w, image->h} != size) {
     // A bilinear filter skips pixels when it shrinks to less than half, so go there in steps.
-    Surface next =
-        blankImage({std::max(size.width, (image->w + 1) / 2), std::max(size.height, (image->h + 1) / 2)});
+    const PixelSize step{std::max(size.width, (image->w + 1) / 2), std::max(size.height, (image->h + 1) / 2)};
+    Surface next = blankImage(step, image->format->format);
     SDL_SoftStretchLinear(image.get(), nullptr, next.get(), nullptr);
     image = std::move(next);
     spreadEdgeColours(*image);

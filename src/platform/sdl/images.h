@@ -11,7 +11,7 @@
 // because that is the only kind that SDL's software renderer blends.
 namespace zv::sdl {
 
-Surface blankImage(PixelSize size);
+Surface blankImage(PixelSize size, Uint32 format = SDL_PIXELFORMAT_ARGB8888);
 Surface decodeImage(const std::filesystem::path& file);
 std::span<std::uint32_t> pixelRow(const SDL_Surface& image, int y);
 

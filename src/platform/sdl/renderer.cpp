@@ -37,6 +37,12 @@ Rect textBox(const Stamp& stamp, Align align, PixelSize size) {
   return {left, stamp.box.top, left + width, stamp.box.top + size.height / stamp.density};
 }
 
+bool hasTransparency(SDL_Texture& texture) {
+  Uint32 format = 0;
+  SDL_QueryTexture(&texture, &format, nullptr, nullptr, nullptr);
+  return SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
 void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
   const Matrix& m = stamp.matrix;
   SDL_Rect place = wholePixels(m(stamp.box));
@@ -78,7 +84,10 @@ void copy(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
   SDL_SetTextureColorMod(&texture, stamp.colour.red, stamp.colour.green, stamp.colour.blue);
   SDL_SetTextureAlphaMod(&texture, opacity(stamp.alpha));
   const Matrix& m = stamp.matrix;
-  if (m.b == 0 && m.c == 0) {
+  const bool upright = m.b == 0 && m.c == 0;
+  const bool coversAll = upright && stamp.alpha >= 1 && !hasTransparency(texture);
+  SDL_SetTextureBlendMode(&texture, coversAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (upright) {
     copyUpright(target, texture, stamp);
   } else if (nearly(m.a * m.c + m.b * m.d, 0)) {
     copyTurned(target, texture, stamp);

@@ -98,7 +98,6 @@ void TextureCache::store(const Image& image, const Surface& pixels) {
   const std::size_t bytes = bytesOf({pixels->w, pixels->h});
   makeRoom(bytes);
   Texture texture(made(SDL_CreateTextureFromSurface(&target_, pixels.get()), "texture"));
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   entries_.emplace(image, Entry{std::move(texture), bytes, frame_});
   held_ += bytes;
