@@ -3,8 +3,12 @@
 #include "lands/home/castle.h"
 #include "lands/home/castleinside.h"
 #include "lands/home/duel.h"
+#include "lands/home/farm.h"
+#include "lands/home/farmhouse.h"
+#include "lands/home/fleakscene.h"
 #include "lands/home/gamedood.h"
 #include "lands/home/home.h"
+#include "lands/home/peelin.h"
 #include "lands/home/school.h"
 #include "lands/home/singscreen.h"
 
@@ -13,6 +17,12 @@ namespace zv {
 void addHomeScenes(SceneRegistry& scenes) {
   scenes.add<castle>(SceneId::Castle);
   scenes.add<castleinside>(SceneId::CastleInside);
+  scenes.add<farm>(SceneId::Farm);
+  scenes.add<farmhouse>(SceneId::Farmhouse);
+  scenes.add<fleakscene>(SceneId::FleakScene);
+  scenes.add<mfleakscene>(SceneId::MFleakScene);
+  scenes.add<peelin>(SceneId::Peelin);
+  scenes.add<mpeelin>(SceneId::MPeelin);
   scenes.add<home>(SceneId::Home);
   scenes.add<school>(SceneId::School);
   scenes.add<gamedood>(SceneId::GameDood);
