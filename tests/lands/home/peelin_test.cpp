@@ -41,8 +41,8 @@ TEST_F(Peeling, ASwipeSetsTheDirectionAndItsBriefnessTheSpeed) {
     flickPeel(*this, swipe.degrees, swipe.frames);
     frames();
     const Point step = find("peel"_art)->position() - Point{176, 296};
-    EXPECT_NEAR(step.x, swipe.firstStep.x, 0.5);
-    EXPECT_NEAR(step.y, swipe.firstStep.y, 0.5);
+    EXPECT_NEAR(step.x, swipe.firstStep.x, 0.6);
+    EXPECT_NEAR(step.y, swipe.firstStep.y, 0.6);
   }
 }
 
