@@ -35,7 +35,7 @@ class PeelToss : public Scene {
   bool flying() const { return flight_.has_value(); }
   bool outOfTurnips() const { return turpcount < 0; }
   void winTurnipBack();
-  // One step of a mus's way in from the right, or out again. True once she is there.
+  // One step of a mus's way in from the right, or out again. True once he is there.
   static bool slideIn(Clip& mus);
   static bool slideOut(Clip& mus);
 
