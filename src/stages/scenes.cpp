@@ -5,6 +5,8 @@
 #include "stages/test5.h"
 #include "stages/test6.h"
 #include "stages/test7.h"
+#include "stages/test8.h"
+#include "stages/test9.h"
 
 namespace zv {
 
@@ -14,6 +16,8 @@ void addStages(SceneRegistry& scenes) {
   scenes.add<test5>(SceneId::Test5);
   scenes.add<test6>(SceneId::Test6);
   scenes.add<test7>(SceneId::Test7);
+  scenes.add<test8>(SceneId::Test8);
+  scenes.add<test9>(SceneId::Test9);
 }
 
 }  // namespace zv
