@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "stages/motion.h"
-
 namespace zv {
 namespace {
 
@@ -18,9 +16,6 @@ constexpr StageSettings settings{
     .verdicts = {.win = 381_balloon, .loss = 380_balloon},
     .rematchVerdicts = {{.win = 503_balloon, .loss = 502_balloon}},
 };
-
-constexpr double brainTop = 128;
-constexpr double brainBottom = 440;
 
 constexpr Rect crystalRange{0, 400, 528, 560};
 constexpr double crystalOutSpeed = 4;
@@ -52,12 +47,14 @@ void test8::addHazards() {
   addAbove(lane_, backdrop);
   addAbove(Crystal, Brain1);
   addAbove(dood, Crystal);
-  for (Clip* part : {&swelling_, &Relaxbub, &strain_}) add(*part);
+  addBelow(strain_, dood);
+  add(swelling_);
+  add(Relaxbub);
   showWarnings();
 }
 
 void test8::moveBrain() {
-  brainspeed = bounced(brainspeed, Brain1.y, brainTop, brainBottom);
+  brainspeed = swung(brainspeed);
   shiftBrain({0, brainspeed});
 }
 
@@ -78,7 +75,7 @@ void test8::moveHero() {
 
 // Nothing more is coming, so nothing warns of it.
 void test8::battleEnded(bool) {
-  for (Clip* warning : {&lane_, &swelling_, &strain_}) warning->removeFromParent();
+  for (Clip* warning : {&lane_, &swelling_}) warning->removeFromParent();
 }
 
 double test8::randomLane() { return crystalRange.top + crystalRange.height() * random.uniform(); }

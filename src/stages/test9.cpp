@@ -45,7 +45,7 @@ void test9::addHazards() {
   }
   add(crownBlock_);
   addAbove(fireworks_, backdrop);
-  setOffFireworks(skyFireworks);
+  setOffFireworks(fireworks_, skyFireworks);
 }
 
 // The first crown turns them all, also once it is gone, and overshoots by a step as it does.
@@ -68,14 +68,18 @@ const Clip* test9::block(std::span<const Clip> pieces) {
 }
 
 void test9::battleEnded(bool won) {
-  if (won) return setOffFireworks(victoryFireworks);
-  fireworks_.visible = false;
+  fireworks_.visible = won;
+  if (!won) return;
+  singing_.moveTo(Brain1.position());
+  addAbove(singing_, Brain1);
+  Brain1.visible = false;
+  setOffFireworks(*this, victoryFireworks);  // on top, where the balloon does not dim them
 }
 
-void test9::setOffFireworks(std::span<const Point> places) {
+void test9::setOffFireworks(Node& sky, std::span<const Point> places) {
   int frame = 1;
   for (const Point place : places) {
-    fireworks_.make<Clip>(display, "firework9"_art, place).gotoAndPlay(frame);
+    sky.make<Clip>(display, "firework9"_art, place).gotoAndPlay(frame);
     frame += fireworkStagger;
   }
 }

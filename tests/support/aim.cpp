@@ -21,6 +21,7 @@ constexpr double softEdge = 2;  // of a shot's box, where there may be nothing d
 // What a plan costs, beside its miss.
 constexpr double costOfMissing = 4;
 constexpr double costOfBlocker = 2;
+constexpr double shareIfWornOut = 0.2;  // of a blocker's cost, if the shot takes it away
 constexpr double costPerFrameLate = 0.25;
 constexpr double costPerFrameOfFlight = 0.015;
 constexpr double costOfChange = 0.06;
@@ -144,7 +145,7 @@ double Aim::riskOf(const Flight& flight, const Sighting& seen, const Plan& plan)
     }
     risk += clearance == 0 ? costOfBlocker : (1 - clearance / safeClearance) / 2;
   }
-  return risk;
+  return seen.blockersWearOut ? risk * shareIfWornOut : risk;
 }
 
 }  // namespace zv

@@ -22,6 +22,7 @@ struct Sighting {
   Point blockerOrigin;  // of the first
   Point chase;          // how fast that one homes in on the hero; blockers that don't, move with the gem
   std::vector<double> busyOnBeat;  // each x at which a threat will then be crossing the line of fire
+  bool blockersWearOut = false;
 };
 
 // Where to be on the next beat, and where to draw a chasing blocker until it is time to go there.

@@ -16,6 +16,13 @@ Tactics tacticsFor(SceneId stage) {
       return {.threats = {"numbab"_art}, .threatPace = 8};
     case SceneId::Test7:
       return {.threats = {"techshot"_art}};
+    case SceneId::Test8:
+      return {.threats = {"crystal"_art}, .seeker = Seeker{"relaxbub"_art, 5, 16}};
+    case SceneId::Test9:
+      return {
+          .blockers = {"k1"_art, "k2"_art, "k3"_art, "k4"_art, "k5"_art, "k6"_art, "k7"_art, "k8"_art,
+                       "k9"_art, "k10"_art, "k11"_art, "k12"_art, "k13"_art, "k14"_art, "k15"_art, "k16"_art},
+          .blockersWearOut = true};
     default:
       return {};
   }
@@ -34,6 +41,13 @@ Point stepToward(Point from, Point to) {
     return std::abs(way) < fullStep / 2 ? 0 : std::copysign(fullStep, way);
   };
   return {axis(to.x - from.x), axis(to.y - from.y)};
+}
+
+// Moves a seeker at `place` on by a frame. True if it then has the hero.
+bool catches(const Seeker& seeker, double pace, Point& place, Point hero) {
+  place.x += pace;
+  if (place.y != hero.y) place.y += std::copysign(seeker.climb, hero.y - place.y);
+  return std::abs(place.x - hero.x) < seeker.reach && std::abs(place.y - hero.y) < seeker.reach;
 }
 
 }  // namespace
@@ -93,6 +107,7 @@ Sighting Battler::look() {
       .gemStep = gemStep_,
       .gemRange = gemRange_,
       .chase = tactics_.chase,
+      .blockersWearOut = tactics_.blockersWearOut,
   };
   for (const ArtName symbol : tactics_.blockers) {
     for (const Clip* blocker : session_.findAll(symbol)) {
@@ -120,10 +135,16 @@ Point Battler::dodge(Point goal) {
     }
   }
 
+  const Clip* seeker = tactics_.seeker ? session_.find(tactics_.seeker->art) : nullptr;
+  if (seeker) threatsWere_[seeker] = seeker->position();
+  const double seekerPace = were.contains(seeker) ? seeker->x - were.at(seeker).x : 0;
+
   const Clip& hero = stage_.hero();
   const auto safeFrames = [&](Point target) {
     Point place = hero.position();
+    Point seeking = seeker ? seeker->position() : Point{};
     for (int frame = 1; frame <= foresight; ++frame) {
+      if (seekerPace != 0 && catches(*tactics_.seeker, seekerPace, seeking, place)) return frame - 1;
       const Point next = place + stepToward(place, target);
       if (Stage::floorBounds.contains(next) && next.x <= Aim::stances.right) place = next;
       for (const auto& [box, step] : courses) {

@@ -10,6 +10,13 @@
 
 namespace zv {
 
+// A threat that keeps turning toward the hero's height, and catches him only when it is right on him.
+struct Seeker {
+  ArtName art;
+  double climb;  // points a frame
+  double reach;  // from its origin to his, on either axis
+};
+
 // What a player who has met a stage before knows about its hazards.
 struct Tactics {
   std::vector<ArtName> blockers;
@@ -17,6 +24,8 @@ struct Tactics {
   std::vector<ArtName> threats;   // to step out of the way of
   std::optional<ArtName> slowed;  // what shows while he walks at half speed
   double threatPace = 0;          // of threats that file along the line of fire, to shoot between them
+  std::optional<Seeker> seeker;
+  bool blockersWearOut = false;  // each stops one shot, so a blocked shot is not wasted
 };
 
 // A scripted player of rhythm battles. It watches the screen and does nothing but touch it.
