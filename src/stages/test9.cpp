@@ -45,7 +45,7 @@ void test9::addHazards() {
   }
   add(crownBlock_);
   addAbove(fireworks_, backdrop);
-  setOffFireworks(fireworks_, skyFireworks);
+  setOffFireworks(skyFireworks);
 }
 
 // The first crown turns them all, also once it is gone, and overshoots by a step as it does.
@@ -73,13 +73,13 @@ void test9::battleEnded(bool won) {
   singing_.moveTo(Brain1.position());
   addAbove(singing_, Brain1);
   Brain1.visible = false;
-  setOffFireworks(*this, victoryFireworks);  // on top, where the balloon does not dim them
+  setOffFireworks(victoryFireworks);
 }
 
-void test9::setOffFireworks(Node& sky, std::span<const Point> places) {
+void test9::setOffFireworks(std::span<const Point> places) {
   int frame = 1;
   for (const Point place : places) {
-    sky.make<Clip>(display, "firework9"_art, place).gotoAndPlay(frame);
+    fireworks_.make<Clip>(display, "firework9"_art, place).gotoAndPlay(frame);
     frame += fireworkStagger;
   }
 }

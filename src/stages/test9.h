@@ -18,7 +18,7 @@ class test9 : public Stage {
   const Clip* block(std::span<const Clip> pieces) override;
   void battleEnded(bool won) override;
 
-  void setOffFireworks(Node& sky, std::span<const Point> places);
+  void setOffFireworks(std::span<const Point> places);
 
   double brainspeed = 2;
   std::vector<Clip*> crowns;  // in rows, from the top left

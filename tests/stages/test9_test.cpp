@@ -83,7 +83,8 @@ TEST_F(KingsBattle, ATubaFliesThroughTheCrownsAndOnlyItsBlastTakesOne) {
   walk({1, 0}, 40);
   playToBeat(1);
   frames(30);
-  EXPECT_GT(find("tubashot"_art)->x, crowns.front()->x);
+  EXPECT_TRUE(
+      std::ranges::any_of(crowns, [&](Node* crown) { return crown->boxMeets(*find("tubashot"_art)); }));
   EXPECT_THAT(fallen(), testing::IsEmpty());
   frames(6);
   EXPECT_EQ(fallen().size(), 1u);
