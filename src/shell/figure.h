@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/clip.h"
+#include "platform/pixel_perfect.h"
 
 namespace zv {
 
@@ -15,6 +16,24 @@ class Figure : public Clip {
   void animate(Point step) {
     if (step.x != 0) scaleX = std::abs(scaleX) * (step.x < 0 ? -1 : 1);
     step == Point{} ? gotoAndStop(1) : play();
+  }
+};
+
+// His faint outline, which shows through whatever he walks behind.
+class Silhouette : public Clip {
+ public:
+  static constexpr double guyshadowalpha = 0.4;
+
+  explicit Silhouette(const Display& display) : Clip(display, "shadguy"_art) {
+    alpha = guyshadowalpha;
+    visible = false;
+  }
+
+  void follow(const Figure& figure, const Node& foreground) {
+    visible = PixelPerfect::test(figure, foreground);
+    moveTo(figure.position());
+    scaleX = figure.scaleX;
+    gotoAndStop(figure.currentFrame());
   }
 };
 

@@ -5,15 +5,8 @@
 #include "shell/walk/dorg_fetch.h"
 
 namespace zv {
-namespace {
-
-constexpr double guyshadowalpha = 0.4;
-
-}  // namespace
 
 WalkScene::WalkScene(zelvane& owner, Point entryPoint) : Scene(owner, entryPoint) {
-  Shadguy.alpha = guyshadowalpha;
-  Shadguy.visible = false;
   items.shadows.add(Shadguy);
   hold(balloons.opened.subscribe([this] { dood.stop(); }));
 }
@@ -108,10 +101,7 @@ void WalkScene::updateFetch() {
 void WalkScene::updateSilhouettes() {
   if (!foreground_) return;
   items.updateShadows(*foreground_);
-  Shadguy.visible = touching(dood, *foreground_);
-  Shadguy.moveTo(dood.position());
-  Shadguy.scaleX = dood.scaleX;
-  Shadguy.gotoAndStop(dood.currentFrame());
+  Shadguy.follow(dood, *foreground_);
 }
 
 }  // namespace zv

@@ -83,6 +83,7 @@ class WalkScene : public Scene {
   input Input{*this, dood};
   bool frozen = false;  // a cut-scene: no walk step at all
   bool rooted = false;  // the walk step runs, but the figure does not move or turn by himself
+  bool allowsPickUp = true;
 
   // Takes the figure and his item off the scene, where he can neither walk, drop nor open the menu.
   void hidePlayer();
@@ -91,6 +92,9 @@ class WalkScene : public Scene {
   void undoStep();
   // Moves the figure and his item, whatever is in the way.
   void placePlayer(Point place);
+  // The same, unless that would wedge him in a blocker.
+  void knockPlayerTo(Point place);
+  Point stepStart() const { return stepStart_; }
   // The contact whose talk or `onContact` is running.
   const Contact& contact() const { return contact_; }
 
@@ -115,7 +119,7 @@ class WalkScene : public Scene {
   std::deque<PlacedTrigger> triggers_;
   std::deque<Exit> exits_;
   const Node* foreground_ = nullptr;
-  Clip Shadguy = clip("shadguy"_art);
+  Silhouette Shadguy{display};
   Point stepStart_;
   Contact contact_;
 

@@ -23,7 +23,7 @@ void WalkScene::walkStep() {
   const bool itemWasStuck = itemIsStuck();
   stepByAxis(dood, step, [this](Point part) { return runsIntoBlocker(dood, {.step = part}); });
   if (!gone()) touchTriggers();
-  if (!gone()) touchDroppedItems();
+  if (!gone() && allowsPickUp) touchDroppedItems();
   if (!gone()) carryItem(itemWasStuck);
   if (!gone()) afterStep();
   if (!gone()) takeExit();
@@ -141,6 +141,12 @@ void WalkScene::takeExit() {
 }
 
 void WalkScene::undoStep() { placePlayer(stepStart_); }
+
+void WalkScene::knockPlayerTo(Point place) {
+  const Point before = dood.position();
+  placePlayer(place);
+  if (inBlocker(dood)) placePlayer(before);
+}
 
 void WalkScene::placePlayer(Point place) {
   dood.moveTo(place);
