@@ -1,5 +1,7 @@
 #include "lands/happid/happyland6.h"
 
+#include "lands/happid/happid.h"
+
 namespace zv {
 namespace {
 
@@ -53,15 +55,10 @@ void happyland6::addVillagers() {
                {{.balloon = world.foundharry ? 20_balloon : 19_balloon}});
 
   addPlayer();
-  showVillager({632, 574}, "happidcap"_art, 1);
-  showVillager({216, 128}, "happidsouwester"_art, 6);
-  showVillager({560, 224}, "happidbow"_art, 10);
+  make<Happid>(display, Point{632, 574}, "happidcap"_art, 1);
+  make<Happid>(display, Point{216, 128}, "happidsouwester"_art, 6);
+  make<Happid>(display, Point{560, 224}, "happidbow"_art, 10);
   if (!gateWasOpen) add(Qmark);
-}
-
-void happyland6::showVillager(Point place, ArtName hat, int firstFrame) {
-  show("happid"_art, place).gotoAndPlay(firstFrame);
-  show(hat, place).gotoAndPlay(firstFrame);
 }
 
 void happyland6::openGate() {

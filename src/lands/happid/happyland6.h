@@ -24,7 +24,6 @@ class happyland6 : public WalkScene {
   void beforeWalk() override;
   void afterStep() override;
   void addVillagers();
-  void showVillager(Point place, ArtName hat, int firstFrame);
   void openGate();
   void addExits();
 
