@@ -2,6 +2,8 @@
 
 #include "lands/home/castle.h"
 #include "lands/home/castleinside.h"
+#include "lands/home/cave.h"
+#include "lands/home/drawbox.h"
 #include "lands/home/duel.h"
 #include "lands/home/farm.h"
 #include "lands/home/farmhouse.h"
@@ -9,6 +11,8 @@
 #include "lands/home/gamedood.h"
 #include "lands/home/home.h"
 #include "lands/home/peelin.h"
+#include "lands/home/oracle.h"
+#include "lands/home/oracleint.h"
 #include "lands/home/school.h"
 #include "lands/home/singscreen.h"
 
@@ -24,6 +28,11 @@ void addHomeScenes(SceneRegistry& scenes) {
   scenes.add<peelin>(SceneId::Peelin);
   scenes.add<mpeelin>(SceneId::MPeelin);
   scenes.add<home>(SceneId::Home);
+  scenes.add<oracle>(SceneId::Oracle);
+  scenes.add<oracleint>(SceneId::OracleInt);
+  scenes.add<drawbox>(SceneId::DrawBox);
+  scenes.add<mdrawbox>(SceneId::MDrawBox);
+  scenes.add<cave>(SceneId::Cave);
   scenes.add<school>(SceneId::School);
   scenes.add<gamedood>(SceneId::GameDood);
   scenes.add<mgamedood>(SceneId::MGameDood);

@@ -41,6 +41,8 @@ struct Blocker {
   bool stopsFigure = true;
   bool stopsItem = true;
   bool givesWay = false;  // it can be pushed aside, so a search for a way may go through it
+  // Moves it ahead of a step that nothing else has stopped. If that answers true, the step stands.
+  std::function<bool(Point)> shove;
 
   bool stops(Mover mover) const { return (mover == Mover::Item ? stopsItem : stopsFigure) && holds(when); }
 };

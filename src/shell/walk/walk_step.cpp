@@ -36,6 +36,7 @@ bool WalkScene::runsIntoBlocker(const Node& mover, Contact contact) {
     PlacedBlocker& blocker = blockers_[index];
     if (!blocker.stops(contact.byItem ? Mover::Item : Mover::Figure) || !touching(mover, *blocker.body))
       continue;
+    if (!blocked && blocker.shove && blocker.shove(contact.step)) continue;
     blocked = true;
     contact_ = contact;
     talkTo(blocker);
