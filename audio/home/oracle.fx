@@ -14,10 +14,6 @@ effect boxhit
   drums: loblock X, lowtom X
   synth gain=-5: 0.24 sine 170:330 tremolo 26 60 fade 0.003 0.24 0.2
 
-effect latchopen
-  drums tempo=170: claves xX
-  notes program=14 tempo=200 at=0.16 gain=-3: g2
-
 % A post horn for a delivery, and a sagging one for a parcel sent back.
 effect boxwin length=2
   notes program=60 tempo=170: G/c/e/g/ e g4

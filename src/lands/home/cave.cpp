@@ -54,10 +54,11 @@ void cave::addDynamiteMan() {
     world.explode = true;
     Qmark2.removeFromParent();
   };
-  addCharacter(Dman, {
-                         {.balloon = 316_balloon, .when = [this] { return world.explode; }},
-                         {.balloon = 315_balloon, .when = [this] { return !world.explode; }, .then = lightFuses},
-                     });
+  addCharacter(Dman,
+               {
+                   {.balloon = 316_balloon, .when = [this] { return world.explode; }},
+                   {.balloon = 315_balloon, .when = [this] { return !world.explode; }, .then = lightFuses},
+               });
   if (!world.explode) add(Qmark2);
 }
 
@@ -83,10 +84,10 @@ void cave::addRocks() {
   Clip& bigRock = show("bigrock"_art, {240, 280});
   addBlocker(bigRock, {.when = solid, .stopsItem = false});
   for (Clip* rock : rockstore | std::views::reverse) {
-    addBlocker(*rock, {.when = solid,
-                       .stopsItem = false,
-                       .givesWay = true,
-                       .shove = [this, rock](Point step) { return shove(*rock, step); }});
+    addBlocker(*rock,
+               {.when = solid, .stopsItem = false, .givesWay = true, .shove = [this, rock](Point step) {
+                  return shove(*rock, step);
+                }});
   }
   rockstore.push_back(&bigRock);
 }
@@ -145,7 +146,8 @@ void cave::countDown() {
   arrows.visible = amongRocks();
   if (puzzletime < 0) return;
   if (--puzzletime == 0) play("bombboom"_sound);
-  countdown.field("mdtext").text = "time = " + std::to_string((puzzletime + framesPerSecond) / framesPerSecond);
+  countdown.field("mdtext").text =
+      "time = " + std::to_string((puzzletime + framesPerSecond) / framesPerSecond);
 }
 
 }  // namespace zv

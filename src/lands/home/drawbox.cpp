@@ -88,7 +88,8 @@ void mdrawbox::turnWall(Wall& wall) {
 
 void mdrawbox::levelCleared() {
   for (Wall& wall : walls) {
-    if (wall.level == level && std::abs(wall.speed) < topWallSpeed) wall.speed += std::copysign(1, wall.speed);
+    if (wall.level == level && std::abs(wall.speed) < topWallSpeed)
+      wall.speed += std::copysign(1, wall.speed);
   }
   beginLevel(level % levelCount + 1);
   ++round;

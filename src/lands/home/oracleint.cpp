@@ -22,10 +22,11 @@ void oracleint::addOracle() {
     world.completeQuest(QuestId::VisitOracle);
   };
   Oracleguy.scaleX = -1;
-  addBlocker(Oracleguy,
-             {.talks = {{.balloon = hint, .when = [this] { return world.talkedoracle && !world.carrying(); }},
-                        {.balloon = 96_balloon, .when = [this] { return !world.talkedoracle; }, .then = meet}},
-              .onContact = [this](Contact) { remarkOnItem(); }});
+  addBlocker(
+      Oracleguy,
+      {.talks = {{.balloon = hint, .when = [this] { return world.talkedoracle && !world.carrying(); }},
+                 {.balloon = 96_balloon, .when = [this] { return !world.talkedoracle; }, .then = meet}},
+       .onContact = [this](Contact) { remarkOnItem(); }});
 }
 
 // Unlike her other talks, this one is repeated at every touch.
