@@ -76,7 +76,7 @@ void cave::addRocks() {
     const int row = index / rocksPerRow;
     const int column = 2 * (index % rocksPerRow) + row % 2;
     Clip& rock = show("rock"_art, firstRock + Point{column * rockSize, row * rockSize});
-    rock.gotoAndStop(1 + index % rock.totalFrames());  // different markings, the same outline
+    rock.gotoAndStop(1 + (index + row) % rock.totalFrames());  // different markings, the same outline
     rockstore.push_back(&rock);
   }
 
