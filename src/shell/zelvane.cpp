@@ -113,6 +113,11 @@ void zelvane::keep(std::string_view key, Value value) {
   if (!SAVEGAME.flush()) std::fprintf(stderr, "zelvane: the saved game could not be written\n");
 }
 
+void zelvane::keepDacos() {
+  if (dacos > SAVEGAME.get<int>("maxdacos").value_or(0)) SAVEGAME.set("maxdacos", dacos);
+  keep("dacos", dacos);
+}
+
 void zelvane::setSound(bool on) {
   FXSWITCH = on;
   platform.audio.setGlobalVolume(on ? 1 : 0);

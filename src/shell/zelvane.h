@@ -70,6 +70,8 @@ class zelvane : public WorldState {
 
   // What outlives a game. Each of these writes the saved game at once.
   void keep(std::string_view key, Value value);
+  // The purse, and the most that it has held.
+  void keepDacos();
   void setSound(bool on);
   void setPadControl(bool on);
   // False if it was unlocked already.

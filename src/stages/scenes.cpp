@@ -2,6 +2,9 @@
 
 #include "stages/test0.h"
 #include "stages/test1.h"
+#include "stages/test2.h"
+#include "stages/test3.h"
+#include "stages/test4.h"
 #include "stages/test5.h"
 #include "stages/test6.h"
 #include "stages/test7.h"
@@ -13,6 +16,9 @@ namespace zv {
 void addStages(SceneRegistry& scenes) {
   scenes.add<test0>(SceneId::Test0);
   scenes.add<test1>(SceneId::Test1);
+  scenes.add<test2>(SceneId::Test2);
+  scenes.add<test3>(SceneId::Test3);
+  scenes.add<test4>(SceneId::Test4);
   scenes.add<test5>(SceneId::Test5);
   scenes.add<test6>(SceneId::Test6);
   scenes.add<test7>(SceneId::Test7);

@@ -9,13 +9,18 @@ namespace {
 using enum InstrumentId;
 
 TEST(ScoreTable, EverySongHasItsThreeFavouritesAndTheSameSpreadOfScores) {
+  using enum InstrumentId;
+  const LineUp favourites[] = {
+      {Banjo, Flute, VideoGame},  {Flute, Harp, Voice},      {Guitar, Synth, Voice},
+      {Sax, Tuba, Trumpet},       {Flute, Harp, Voice},      {Guitar, Piano, Voice},
+      {Guitar, Synth, VideoGame}, {Harp, Violin, Xylophone}, {Trombone, Tuba, VideoGame}};
   for (int number = 1; number <= static_cast<int>(SongId::King); ++number) {
     SCOPED_TRACE(number);
     const auto song = static_cast<SongId>(number);
     std::array<int, bestScore + 1> spread{};
     for (const InstrumentInfo& instrument : allInstruments()) ++spread.at(suitability(instrument.id, song));
     EXPECT_THAT(spread, ElementsAre(3, 4, 3, 3, 3));
-    for (const InstrumentId best : bestThree(song).lineUp) EXPECT_EQ(suitability(best, song), bestScore);
+    EXPECT_EQ(bestThree(song).lineUp, favourites[number - 1]);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 
+#include "music/compose.h"
+#include "shell/instruments.h"
 #include "support/battler.h"
 #include "support/game_test.h"
 
@@ -14,29 +15,25 @@ struct Pick {
   std::vector<int> scores;
 };
 
-inline Pick startingThree(SongId song) {
-  constexpr std::array<std::array<int, 3>, 10> scores{{{0, 1, 1},
-                                                       {0, 2, 1},
-                                                       {4, 1, 3},
-                                                       {3, 2, 4},
-                                                       {0, 2, 1},
-                                                       {4, 4, 2},
-                                                       {4, 3, 3},
-                                                       {0, 3, 0},
-                                                       {2, 0, 1},
-                                                       {4, 3, 1}}};
-  const auto& row = scores.at(static_cast<std::size_t>(song) - 1);
-  return {{InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Sax}, {row.begin(), row.end()}};
+inline Pick pickFor(SongId song, const LineUp& lineUp) {
+  Pick pick{lineUp, {}};
+  for (const InstrumentId instrument : lineUp) pick.scores.push_back(suitability(instrument, song));
+  return pick;
 }
 
+inline Pick startingThree(SongId song) {
+  return pickFor(song, {InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Sax});
+}
+
+// The tutorial has only the starting three, so they take their turns the other way round.
 inline Pick bestThree(SongId song) {
   using enum InstrumentId;
-  if (song == SongId::Tutorial) return {{Sax, Piano, Guitar}, {1, 3, 4}};
-  const LineUp lineUps[] = {
-      {Banjo, Flute, VideoGame},  {Flute, Harp, Voice},      {Guitar, Synth, Voice},
-      {Sax, Tuba, Trumpet},       {Flute, Harp, Voice},      {Guitar, Piano, Voice},
-      {Guitar, Synth, VideoGame}, {Harp, Violin, Xylophone}, {Trombone, Tuba, VideoGame}};
-  return {lineUps[static_cast<std::size_t>(song) - 1], {4, 4, 4}};
+  if (song == SongId::Tutorial) return pickFor(song, {Sax, Piano, Guitar});
+  LineUp best;
+  for (const InstrumentInfo& instrument : allInstruments()) {
+    if (suitability(instrument.id, song) == bestScore) best.push_back(instrument.id);
+  }
+  return pickFor(song, best);
 }
 
 // The game's scenes, but with an empty, silent room wherever a battle returns to.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/alphabet.h"
+
 namespace zv {
 namespace {
 
@@ -10,6 +12,12 @@ Tactics tacticsFor(SceneId stage) {
   switch (stage) {
     case SceneId::Test1:
       return {.blockers = {"hapblock"_art}, .chase = {0, 1}, .slowed = "scaredguy"_art};
+    case SceneId::Test2:
+      return {.threats = {std::begin(alphabet), std::end(alphabet)}};
+    case SceneId::Test3:
+      return {.threats = {"bodyguard"_art}, .slowed = "slowguy"_art};
+    case SceneId::Test4:
+      return {.threats = {"spiceshad"_art}};
     case SceneId::Test5:
       return {.blockers = {"batt"_art}, .chase = {2, 2}, .threats = {"ghost"_art}};
     case SceneId::Test6:
