@@ -11,7 +11,7 @@ class GlyphmoorBattle : public BattleTest {
 
   // The bubble homes in on a hero who stands still. Plays until one of that kind has just burst.
   void burst(Bubble kind) {
-    for (int battle = 0; battle < 10; ++battle) {
+    for (int battle = 0; battle < 40; ++battle) {
       readyBattle(SongId::Glyphmoor);
       const Clip* bubble = find("zzzs"_art);
       ASSERT_TRUE(until([&] { return !bubble->visible; }));
@@ -46,9 +46,9 @@ TEST_F(GlyphmoorBattle, ALetterSpinsHimOnTheSpotForSixteenFrames) {
 
 TEST_F(GlyphmoorBattle, ABeatThatFindsHimTrippedHasNoSolo) {
   readyBattle(SongId::Glyphmoor);
-  walk({0, -1}, 13);  // into the lane of the letter A, which gets there just before the first beat
+  walk({1, -1}, 12);  // into the lane of the letter A, which gets there just before the first beat
   playToBeat(1);
-  ASSERT_NE(stage().hero().rotation, 0);
+  ASSERT_NE(stage().hero().rotation, 0) << hero();
   EXPECT_EQ(volumeOf("guitarblast2"), 0);
   playToBeat(2);
   EXPECT_EQ(volumeOf("guitarblast2"), 1);

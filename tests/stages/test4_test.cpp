@@ -50,9 +50,13 @@ TEST_F(EaterniaBattle, ASpiceDoublesHimAndKeepsHimFromPlayingForFourSeconds) {
 
 TEST_F(EaterniaBattle, ASpiceEatenAsHeBeginsToShrinkDoesNotKeepHimFatForGood) {
   readyBattle(SongId::Eaternia);
+  walk({1, 1}, 20);
+  walk({1, 0}, 28);
   eat();
-  // The second spice after that one lands six frames into his shrinking.
-  dodgeUntil([&, frame = 0]() mutable { return ++frame > 80; });
+  // He runs ahead of the next spice, which catches up with him at the left edge just as he starts to shrink.
+  walk({1, 0}, 4);
+  frames(33);
+  walk({-1, 0}, 50);
   eat();
   ASSERT_LT(size(), 2);
   ASSERT_GE(stage().hero().scaleX, 2);
