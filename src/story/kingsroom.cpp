@@ -70,7 +70,7 @@ void kingsroom::addKing() {
   std::vector<Talk> talks{
       {.balloon = 413_balloon, .when = wantsCensus, .then = askForCensus},
       {.balloon = 408_balloon,
-       .when = [=, this] { return concertIsOn() && world.kingtries > 0; },
+       .when = [=, this] { return concertIsOn() && (world.gavecensus || world.kingtries > 0); },
        .then = [this] { offerKingsSong(); }},
       {.balloon = 409_balloon,
        .when = [=, this] { return concertIsOn() && world.kingtries == 0; },

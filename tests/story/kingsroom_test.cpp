@@ -110,6 +110,14 @@ TEST_F(KingsRoom, ALostSongIsOfferedAgainAndHeHasAWordBeforeItBegins) {
   EXPECT_EQ(switches(), switchesBefore + 1);
 }
 
+// A battle whose music cannot be loaded sends the player back with no try counted.
+TEST_F(KingsRoom, OnceHeHasTheCensusHeOffersHisSongEvenIfNoBattleWasLost) {
+  gather(8);
+  world().kingsquest = world().gavecensus = true;
+  visit();
+  EXPECT_EQ(talkToKing(), 408);
+}
+
 TEST_F(KingsRoom, OnceHeSingsTheRoomAndTheSongFadeOutInAHundredFrames) {
   gather(8);
   world().kingsquest = world().gavecensus = world().wonking = true;
