@@ -38,6 +38,7 @@ music::music(zelvane& owner, SongId song, std::function<void(const LineUp&)> pla
       playPress_(Playmusic.pressed.subscribe([this](Point) { playmusicset(); })) {
   y = playArea.bottom;
   buildTheatre(song);
+  world.rebuildPanel();  // every icon that is about to be armed must be there to tap
   world.screens.add(*this);
   world.playEffect("recordout"_sound);
 }

@@ -29,7 +29,8 @@ class LineUpTest : public GameTest {
 
   // Opens the screen for a player who owns every instrument.
   void offer(SongId song) {
-    for (const InstrumentInfo& instrument : allInstruments()) world().Instrument(instrument.id);
+    world().hasinstrument.clear();
+    for (const InstrumentInfo& instrument : allInstruments()) world().hasinstrument.push_back(instrument.id);
     world().song = song;
     enter(SceneId::HapHouse2, {});
     frames();
