@@ -56,6 +56,7 @@ void Stage::sceneset() {
   for (Clip* figure : {&dood, &Brainwall, &Brainshad, &Brain1, &Gem1}) add(*figure);
   for (Clip* figure : animated()) figure->gotoAndStop(1);
   addHazards();
+  add(bar.icons);
   add(Mental);
 
   hold(touched.subscribe([this](Point point) { bar.changeinstrument(point); }));

@@ -23,7 +23,7 @@ TrackBar::TrackBar(const Display& display, const Tracks& tracks)
   add(Trackbutton);
   for (std::size_t n = 0; n < trackCount; ++n) {
     meters_[n] = &make<Clip>(display, "instmeter"_art, panelOf(n) + meterPlace);
-    make<Clip>(display, instrumentInfo(tracks[n].instrument).icon, panelOf(n) + iconBox.topLeft());
+    icons.make<Clip>(display, instrumentInfo(tracks[n].instrument).icon, panelOf(n) + iconBox.topLeft());
   }
   showScores();
 }

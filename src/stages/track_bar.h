@@ -40,6 +40,8 @@ class TrackBar : public Node {
   bool gain();
   void lose();
 
+  Node icons;  // shown apart from the bar, so that a hazard can pass behind them
+
  private:
   void choose(std::size_t next);
   void autochange();
