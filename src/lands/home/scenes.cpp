@@ -10,9 +10,10 @@
 #include "lands/home/fleakscene.h"
 #include "lands/home/gamedood.h"
 #include "lands/home/home.h"
-#include "lands/home/peelin.h"
+#include "lands/home/houseint2.h"
 #include "lands/home/oracle.h"
 #include "lands/home/oracleint.h"
+#include "lands/home/peelin.h"
 #include "lands/home/school.h"
 #include "lands/home/singscreen.h"
 
@@ -33,6 +34,7 @@ void addHomeScenes(SceneRegistry& scenes) {
   scenes.add<drawbox>(SceneId::DrawBox);
   scenes.add<mdrawbox>(SceneId::MDrawBox);
   scenes.add<cave>(SceneId::Cave);
+  scenes.add<houseint2>(SceneId::HouseInt2);
   scenes.add<school>(SceneId::School);
   scenes.add<gamedood>(SceneId::GameDood);
   scenes.add<mgamedood>(SceneId::MGameDood);

@@ -1,0 +1,115 @@
+// The title, the tutorial house and the ending.
+
+#include "story/houseint_player.h"
+#include "support/menu_touches.h"
+
+namespace zv {
+namespace {
+
+class Title : public GameTest {
+ protected:
+  void skipToTheButtons() {
+    frames(145);
+    tap({480, 80});
+  }
+};
+
+TEST_F(Title, ComesAfter145FramesAndShowsItsButtonsWhenItsSongEnds) {
+  frames(145);
+  EXPECT_FALSE(find("loading"_art));
+  frames(418);
+  EXPECT_FALSE(find("logo"_art));
+  frames();
+  EXPECT_TRUE(find("logo"_art));
+  EXPECT_EQ(find("dud"_art)->x, 580);
+  EXPECT_FALSE(find("mmnewgame"_art));
+
+  ASSERT_TRUE(until([this] { return find("mmnewgame"_art) != nullptr; }, 120));
+  EXPECT_THAT(sounds(), ElementsAre("introloop"));
+}
+
+TEST_F(Title, OffersOnlyWhatIsStored) {
+  skipToTheButtons();
+  EXPECT_TRUE(find("mmnewgame"_art) && find("mmoptions"_art));
+  EXPECT_FALSE(find("mmload"_art) || find("_autosave"_art) || find("mmplay"_art));
+
+  enter(SceneId::Castle, {800, 320});
+  world().unlock(MinigameId::Jogging);
+  relaunch();
+  skipToTheButtons();
+  EXPECT_TRUE(find("_autosave"_art));
+  EXPECT_FALSE(find("mmload"_art));
+  pressButton(*this, "mmplay"_art);
+  pickMinigame(*this, MinigameId::Jogging);
+  EXPECT_EQ(world().scene, SceneId::MJogging);
+  EXPECT_THAT(sounds(), Not(Contains("introloop")));
+}
+
+TEST_F(Title, ItsButtonsRestWhileTheOptionsAreOpen) {
+  skipToTheButtons();
+  pressButton(*this, "mmoptions"_art);
+  tap(find("mmnewgame"_art)->bounds().topLeft() + Point{24, 40});
+  EXPECT_EQ(world().scene, SceneId::Title);
+}
+
+class TutorialHouse : public GameTest {
+ protected:
+  void skipTheLessons() {
+    world().init();
+    enter(SceneId::HouseInt, {});
+    closeBalloon();
+    closeBalloon();
+    tap(houseint::touchChoice.centre());
+    closeBalloon();
+  }
+};
+
+TEST_F(TutorialHouse, TheControlChoiceWantsAnAnswerAndIsKept) {
+  enter(SceneId::HouseInt, {});
+  for (int page = 0; page < 3; ++page) closeBalloon();
+  EXPECT_EQ(infoBalloon(), 10);
+  tap(houseint::padChoice.centre());
+  EXPECT_EQ(infoBalloon(), 23);
+  EXPECT_FALSE(world().AUTOSAVE.has("scene"));
+  relaunch();
+  EXPECT_TRUE(world().dpadcontrol);
+}
+
+TEST_F(TutorialHouse, TheDoorRefusesUntilTheDorgIsFed) {
+  skipTheLessons();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(walkOut(SceneId::Home), Stopped::Balloon);
+    EXPECT_EQ(infoBalloon(), 12);
+    closeBalloon();
+  }
+}
+
+TEST_F(TutorialHouse, TheFoodReachesTheDorgFromWhicheverSideItIsPickedUp) {
+  for (const Point side : {Point{672, 376}, {760, 376}, {712, 328}, {712, 432}}) {
+    skipTheLessons();
+    ASSERT_EQ(walkTo(side), Stopped::Arrived) << side;
+    walkOnto("dorgfood"_art);
+    closeBalloon();
+    EXPECT_FALSE(world().firstdrop);
+    tapOn(*find("dorgfood"_art));
+    EXPECT_TRUE(world().carrying()) << "nothing can be dropped here";
+    EXPECT_EQ(talkTo("dorg"_art), 68) << side;
+    EXPECT_TRUE(world().tutorial);
+  }
+}
+
+TEST_F(GameTest, TheEndingOffersANewGameOnceItsLogoIsUp) {
+  enter(SceneId::EndScreen, {});
+  EXPECT_THAT(sounds(), ElementsAre("audio/zelvaneend.mp3"));
+  frames(675);
+  EXPECT_FALSE(find("mmnewgame"_art));
+  frames();
+  ASSERT_TRUE(find("mmnewgame"_art));
+  tapOn(*find("mmnewgame"_art));
+  EXPECT_EQ(world().scene, SceneId::HouseInt);
+  EXPECT_THAT(sounds(),
+              testing::AllOf(Contains("audio/homezone.mp3"), Not(Contains("audio/zelvaneend.mp3"))));
+}
+
+}  // namespace
+}  // namespace zv
