@@ -1,0 +1,93 @@
+// From the king's room round the home kingdom, to the school yard.
+
+#include "lands/home/farm_player.h"
+#include "lands/home/oracle_player.h"
+#include "lands/home/sports_player.h"
+#include "playthrough/journey.h"
+
+namespace zv {
+namespace {
+
+using enum SceneId;
+
+void visitTheOracle(Journey& journey) {
+  STEP(journey.go({CastleInside, Castle}));
+  STEP(journey.meet("peasant"_art));
+  STEP(journey.go({Oracle, OracleInt}));
+  STEP(journey.meet("oracleguy"_art));
+  ASSERT_TRUE(journey.completed(QuestId::VisitOracle));
+  STEP(journey.go({Oracle}));
+}
+
+void winTheMagazineAndTheXylophone(Journey& journey) {
+  STEP(journey.meet("fellow"_art));
+  STEP(winBoxLaunch(journey));
+  STEP(journey.arriveIn(Oracle));
+  STEP(journey.go({Cave}));
+  STEP(pushToXylophone(journey));
+  ASSERT_TRUE(journey.world().hasxylophone);
+  STEP(journey.go({Oracle}));
+  STEP(journey.touch("fashionmagazine"_art));
+  ASSERT_EQ(journey.world().inventory, ItemId::FashionMagazine);
+  STEP(journey.go({Castle}));
+  STEP(journey.putDownItem());
+}
+
+void winTheVoice(Journey& journey) {
+  STEP(journey.go({Home}));
+  STEP(journey.meet("jogger"_art));
+  STEP(winJoggingRace(journey));
+  STEP(journey.arriveIn(Home));
+  STEP(journey.touch("voice"_art));
+  ASSERT_TRUE(journey.world().hasvoice);
+}
+
+// He leaves the musjuice lying, for the dorg to fetch when it is wanted.
+void winTheMusjuice(Journey& journey) {
+  STEP(journey.go({Castle, Farm}));
+  STEP(journey.meet("farmer"_art));
+  for (int attempt = 0; attempt < 5 && !journey.world().fleakwin; ++attempt) {
+    STEP(journey.meet("mus"_art));
+    playFleaCombing(journey);
+    STEP(journey.arriveIn(Farm));
+  }
+  STEP(journey.touch("musjuice"_art));
+  ASSERT_EQ(journey.world().inventory, ItemId::Musjuice);
+  STEP(journey.putDownItem());
+}
+
+void winTheBanjo(Journey& journey) {
+  STEP(journey.go({Farmhouse}));
+  STEP(journey.meet("gramps"_art));
+  STEP(winPeelToss(journey));
+  STEP(journey.arriveIn(Farmhouse));
+  STEP(journey.touch("banjo"_art));
+  ASSERT_TRUE(journey.world().hasbanjo);
+}
+
+void winTheVideoGame(Journey& journey) {
+  STEP(journey.go({Farm, Castle, School}));
+  STEP(journey.meet("teenager"_art));
+  STEP(winToneMemory(journey));
+  STEP(journey.arriveIn(School));
+  STEP(journey.touch("videogame"_art));
+  ASSERT_TRUE(journey.world().hasvideogame);
+}
+
+}  // namespace
+
+void helpTheHomeKingdom(Journey& journey) {
+  STEP(visitTheOracle(journey));
+  STEP(winTheMagazineAndTheXylophone(journey));
+  STEP(winTheVoice(journey));
+  STEP(winTheMusjuice(journey));
+  STEP(winTheBanjo(journey));
+  STEP(winTheVideoGame(journey));
+
+  using enum MinigameId;
+  EXPECT_THAT(journey.world().completedgames,
+              ElementsAre(BoxLaunch, Jogging, FleaCombing, PeelToss, ToneMemory));
+  EXPECT_THAT(journey.world().quests, ElementsAre(QuestId::EightChalices));
+}
+
+}  // namespace zv
