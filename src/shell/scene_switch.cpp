@@ -48,7 +48,7 @@ void zelvane::scenechange(SceneId id, Point entry) {
 
 void zelvane::startgame() {
   const SceneRegistry::Entry* title = scenes_.find(SceneId::Title);
-  if (!title) return;
+  if (!title) return;  // a test of the shell alone registers none
   current_->end();
   replaceScene(title->make(*this, {}));
   current_->begin();
