@@ -84,6 +84,19 @@ TEST_F(TutorialHouse, TheDoorRefusesUntilTheDorgIsFed) {
   }
 }
 
+TEST_F(TutorialHouse, HoldingOnTheFoodAndThenOnTheDorgAsTheLessonsSayIsEnough) {
+  for (const Point held : {Point{706, 370}, {726, 370}, {716, 380}, {706, 390}, {726, 390}}) {
+    skipTheLessons();
+    press(held);
+    EXPECT_TRUE(until([this] { return world().carrying(); }, 80)) << held;
+    release();
+    closeBalloon();
+    press(find("dorg"_art)->bounds().centre());
+    EXPECT_TRUE(until([this] { return world().tutorial; }, 80)) << held;
+    release();
+  }
+}
+
 TEST_F(TutorialHouse, TheFoodReachesTheDorgFromWhicheverSideItIsPickedUp) {
   for (const Point side : {Point{672, 376}, {760, 376}, {712, 328}, {712, 432}}) {
     skipTheLessons();

@@ -30,7 +30,7 @@ void houseint2::sceneset() {
   addPlayer();
   world.inventoryremember = asLeft;
 
-  show("qmark"_art, {480, 208});
+  show("qmark"_art, {480, 184});
   addExit({.zone = below(512), .to = SceneId::Home, .entry = {120, 240}});
   hold(touched.subscribe([this](Point press) { fetch(press); }));
 }
