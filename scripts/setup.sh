@@ -3,7 +3,8 @@
 
 build_packages=(g++ cmake ninja-build pkg-config mold nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libmpg123-dev)
-art_packages=(librsvg2-dev libfontconfig-dev libharfbuzz-dev libwebp-dev libpugixml-dev libharfbuzz-dev libfontconfig-dev fonts-comic-neue fonts-dosis)
+art_packages=(librsvg2-dev libfontconfig-dev libharfbuzz-dev libwebp-dev libpugixml-dev
+  fonts-comic-neue fonts-dosis)
 sound_packages=(abcmidi libfluidsynth-dev fluid-soundfont-gm libmp3lame-dev sox)
 # shellcheck disable=SC2034
 game_packages=("${build_packages[@]}" "${art_packages[@]}" "${sound_packages[@]}")
