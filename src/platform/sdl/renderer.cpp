@@ -106,6 +106,19 @@ void copyMasked(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp, 
   SDL_RenderSetClipRect(&target, nullptr);
 }
 
+// Menus and scenery wait outside the play area, further out than any bar of the game's own can reach.
+void blackOutFarMargins(SDL_Renderer& target, const Viewport& viewport) {
+  constexpr double widestMargin = 192;  // points
+  const Rect& all = viewport.inSight;
+  for (const Rect& margin : {Rect{all.left, all.top, playArea.left - widestMargin, all.bottom},
+                             Rect{playArea.right + widestMargin, all.top, all.right, all.bottom},
+                             Rect{all.left, all.top, all.right, playArea.top - widestMargin},
+                             Rect{all.left, playArea.bottom + widestMargin, all.right, all.bottom}}) {
+    const SDL_Rect pixels = wholePixels(viewport.toPixels(margin));
+    if (margin.width() > 0 && margin.height() > 0) SDL_RenderFillRect(&target, &pixels);
+  }
+}
+
 }  // namespace
 
 Viewport Renderer::viewport() const {
@@ -134,6 +147,7 @@ void Renderer::draw(const Node& stage) {
       copy(target_, texture, stamp);
     }
   }
+  blackOutFarMargins(target_, view);
 }
 
 void Renderer::wash(const Rect& box, Colour colour, double alpha) {

@@ -99,6 +99,16 @@ TEST_F(RendererTest, TheMarginsShowWhatLiesOutsideThePlayArea) {
   EXPECT_THAT(camera->pixel(25, 10), Near(red));
 }
 
+TEST_F(RendererTest, TheFarMarginsOfAVeryWideOrTallWindowStayBlack) {
+  for (const Point place : {Point{-400, 0}, {1300, 0}, {0, -400}, {0, 1100}}) add("flag", place);
+  shoot({1960, 640});
+  EXPECT_THAT(camera->pixel(110, 10), Near(black));
+  EXPECT_THAT(camera->pixel(1810, 10), Near(black));
+  shoot({960, 1640});
+  EXPECT_THAT(camera->pixel(10, 110), Near(black));
+  EXPECT_THAT(camera->pixel(10, 1610), Near(black));
+}
+
 TEST_F(RendererTest, AlphaAndTintBelongToOneClipAndNotToItsPicture) {
   add("flag").alpha = 0.5;
   add("flag", {100, 0}).tint = Colour::hex(0x00ff80);
