@@ -139,5 +139,28 @@ TEST_F(Walking, AChaliceEndsItsLandsHintForGood) {
   EXPECT_THAT(world().oraclespeech, ElementsAre(108, 109, 110));
 }
 
+TEST_F(Walking, ALoadIntoSomebodyWhoIsBackInHisPlaceStepsHimClear) {
+  world().fromload = true;
+  enter(SceneId::Castle, Yard::keeper + Point{8, 0});
+  frames();
+  EXPECT_EQ(balloon(), 0);
+  const Point clear = place();
+  push({1, 0}, 5);
+  EXPECT_EQ(place(), clear + Point(40, 0));
+}
+
+TEST_F(GameTest, AFetchOrderedWhereTheDorgCannotDigWaitsForTheNextScene) {
+  world().inventoryremember.push_back({SceneId::Farm, ItemId::Battery, 500, 500, "Found!"});
+  enter(SceneId::TestRoom, {});
+  world().fetchthis = ItemId::Battery;
+  world().dorgfetchtime = true;
+  frames(2);
+  closeBalloon();
+  EXPECT_TRUE(walkScene().walking());
+  world().scenechange(SceneId::Castle, {440, 440});
+  frames(56);
+  EXPECT_EQ(world().inventoryremember[0].scene, SceneId::Castle);
+}
+
 }  // namespace
 }  // namespace zv

@@ -75,7 +75,7 @@ Gate WalkScene::prologueGate() const {
 }
 
 bool WalkScene::walking() const {
-  return dood.parent() && !frozen && !offer_ && !balloons.open() && !world.menudown && !world.dorgfetchtime;
+  return dood.parent() && !frozen && !offer_ && !balloons.open() && !world.menudown && !fetching();
 }
 
 void WalkScene::updateScene() {
@@ -88,14 +88,15 @@ void WalkScene::updateScene() {
 }
 
 void WalkScene::updateFetch() {
-  if (!world.dorgfetchtime) return;
-  if (dig_ && !fetch_) {
+  if (!fetching()) return;
+  if (!fetch_) {
     dood.gotoAndStop(1);
     fetch_ = std::make_unique<DorgFetch>(world, items, dood, *dig_);
   }
-  if (fetch_ && fetch_->step()) return;
+  if (fetch_->step()) return;
   fetch_.reset();
   world.dorgfetchtime = false;
+  mayBeWedged_ = true;
 }
 
 void WalkScene::updateSilhouettes() {

@@ -101,7 +101,10 @@ class WalkScene : public Scene {
  private:
   void updateScene() final;
   void updateSongHook();
+  // Where the dorg has no place to dig, the order waits for the next scene.
+  bool fetching() const { return world.dorgfetchtime && dig_; }
   void updateFetch();
+  void stepClear();
   void walkStep();
   bool runsIntoBlocker(const Node& mover, Contact contact);
   bool inBlocker(const Node& mover) const;
@@ -122,6 +125,8 @@ class WalkScene : public Scene {
   Silhouette Shadguy{display};
   Point stepStart_;
   Contact contact_;
+  // A load finds everything back in its place, perhaps where he stood; the dorg's push heeds nothing.
+  bool mayBeWedged_ = world.fromload;
 
   std::optional<Dig> dig_;
   std::unique_ptr<DorgFetch> fetch_;

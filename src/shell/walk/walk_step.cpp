@@ -8,11 +8,13 @@ namespace zv {
 namespace {
 
 constexpr InfoId firstPickUpHint = 14_info;
+constexpr int mostStepsClear = 24;
 
 }  // namespace
 
 // Anything that is touched may switch the scene, and that ends the step.
 void WalkScene::walkStep() {
+  if (std::exchange(mayBeWedged_, false) && inBlocker(dood)) stepClear();
   Input.moveit();
   const Point step = rooted ? Point{} : Input.step();
   dood.animate(step);
@@ -27,6 +29,29 @@ void WalkScene::walkStep() {
   if (!gone()) carryItem(itemWasStuck);
   if (!gone()) afterStep();
   if (!gone()) takeExit();
+}
+
+// Takes the shortest straight way out of what he stands in that leads through no other blocker.
+void WalkScene::stepClear() {
+  const Point start = dood.position();
+  std::vector<const Node*> others;
+  for (const PlacedBlocker& blocker : blockers_) {
+    if (blocker.stops(Mover::Figure) && !touching(dood, *blocker.body)) others.push_back(blocker.body);
+  }
+  const auto shutsTheWay = [this](const Node* body) { return touching(dood, *body); };
+
+  Point nearest = start;
+  int fewestSteps = mostStepsClear;
+  for (const Point way : {Point{0, 1}, Point{1, 0}, Point{-1, 0}, Point{0, -1}}) {
+    for (int steps = 1; steps < fewestSteps; ++steps) {
+      dood.moveTo(start + way * (steps * walkingSpeed));
+      if (!playArea.contains(dood.position()) || std::ranges::any_of(others, shutsTheWay)) break;
+      if (inBlocker(dood)) continue;
+      nearest = dood.position();
+      fewestSteps = steps;
+    }
+  }
+  placePlayer(nearest);
 }
 
 // By index here and below, because what is touched may add more to touch.
