@@ -63,6 +63,20 @@ TEST_F(DriverTest, WhatIsSetIsGotAndReachesTheWorld) {
   EXPECT_EQ(world().dacos, -5);
 }
 
+TEST_F(DriverTest, HintsMayBeSetAsTextsAndItemsAndChalicesCanBeRead) {
+  ask(R"(set oraclespeech ["100", "108"])");
+  EXPECT_TRUE(ask(R"(set oraclespeech ["1x"])").contains("error"));
+  EXPECT_THAT(world().oraclespeech, ElementsAre(100, 108));
+
+  ask(R"(set Chalicename ["Happid", "Nowhere"])");
+  EXPECT_EQ(ask("get Chalice")["value"].dump(), R"(["hapc"])");
+  ask("carry 9 16 0");
+  EXPECT_EQ(ask("get inventorystore")["value"].dump(), R"(["calc"])");
+  world().drop({8, 16});
+  EXPECT_EQ(ask("get inventoryremember")["value"].dump(),
+            R"([{"scene":1,"itemnumber":9,"objx":8.0,"objy":16.0,"itemname":"calculator!"}])");
+}
+
 TEST_F(DriverTest, TouchesAndWalksMoveTheFigureThatTheTreeShows) {
   ask("press 440 520");
   ask("move 900 520");

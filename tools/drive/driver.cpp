@@ -51,14 +51,28 @@ Json release(Session& session, Arguments&) {
 }
 
 Json get(Session& session, Arguments& arguments) {
-  return {{"value", Json::parse(encodeValue(worldKey(arguments.word()).read(session.world())))}};
+  const std::string_view name = arguments.word();
+  if (const std::optional<Json> list = reportList(session.world(), name)) return {{"value", *list}};
+  return {{"value", Json::parse(encodeValue(worldKey(name).read(session.world())))}};
+}
+
+// The oracle's hints are balloon numbers, which may be given as decimal texts.
+Value hintsAsNumbers(const Value& hints) {
+  const auto* texts = std::get_if<std::vector<std::string>>(&hints);
+  if (!texts) return hints;
+  std::vector<int> numbers;
+  for (const std::string& text : *texts)
+    numbers.push_back(parseNumber(text, 1, std::numeric_limits<int>::max()));
+  return numbers;
 }
 
 Json set(Session& session, Arguments& arguments) {
   const WorldKey& key = worldKey(arguments.word());
-  const std::optional<Value> value = decodeValue(arguments.rest());
+  std::optional<Value> value = decodeValue(arguments.rest());
+  if (value && key.name == "oraclespeech") value = hintsAsNumbers(*value);
   if (!value || !key.write(session.world(), *value))
     throw BadCommand(std::string(key.name) + " cannot hold that");
+  if (key.name == "hasinstrument") session.world().rebuildPanel();
   return progress(session);
 }
 

@@ -1,6 +1,7 @@
 #include "drive/reports.h"
 
 #include "platform/clip.h"
+#include "shell/chalices.h"
 
 namespace zv {
 namespace {
@@ -45,6 +46,32 @@ Json reportSounds(const Audio& audio) {
                         {"volume", channel.volume * audio.globalVolume()}});
   }
   return {{"channels", channels}};
+}
+
+std::optional<Json> reportList(const zelvane& world, std::string_view name) {
+  Json entries = Json::array();
+  if (name == "inventoryremember") {
+    for (const DroppedItem& item : world.inventoryremember) {
+      entries.push_back({{"scene", static_cast<int>(item.scene)},
+                         {"itemnumber", static_cast<int>(item.itemnumber)},
+                         {"objx", item.objx},
+                         {"objy", item.objy},
+                         {"itemname", item.itemname}});
+    }
+  } else if (name == "inventorypic") {
+    for (const DroppedItem& item : world.inventoryremember) {
+      entries.push_back(world.items.clip(item.itemnumber).symbol().name);
+    }
+  } else if (name == "inventorystore") {
+    if (const Clip* carried = world.carriedClip()) entries.push_back(carried->symbol().name);
+  } else if (name == "Chalice") {
+    for (const std::string& land : world.Chalicename) {
+      if (const ChaliceInfo* chalice = findChalice(land)) entries.push_back(chalice->art.text);
+    }
+  } else {
+    return std::nullopt;
+  }
+  return entries;
 }
 
 }  // namespace zv
