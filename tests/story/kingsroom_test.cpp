@@ -105,9 +105,8 @@ TEST_F(KingsRoom, ALostSongIsOfferedAgainAndHeHasAWordBeforeItBegins) {
   tap(playArea.centre());
   frames(cardSlideFrames);
 
-  const int switchesBefore = switches();
   EXPECT_EQ(listen(), 410);
-  EXPECT_EQ(switches(), switchesBefore + 1);
+  EXPECT_EQ(world().scene, SceneId::Test9);
 }
 
 // A battle whose music cannot be loaded sends the player back with no try counted.
@@ -123,7 +122,6 @@ TEST_F(KingsRoom, OnceHeSingsTheRoomAndTheSongFadeOutInAHundredFrames) {
   world().kingsquest = world().gavecensus = world().wonking = true;
   enter(SceneId::KingsRoom, {480, 320});
   ASSERT_EQ(infoBalloon(), 8);
-  const int switchesBefore = switches();
   closeBalloon();
 
   press({480, 560});
@@ -131,9 +129,9 @@ TEST_F(KingsRoom, OnceHeSingsTheRoomAndTheSongFadeOutInAHundredFrames) {
   EXPECT_EQ(place(), Point(480, 320));
   EXPECT_NEAR(find("darkmask"_art)->alpha, 0.255, 1e-9);
   frames(49);
-  EXPECT_EQ(switches(), switchesBefore);
+  EXPECT_EQ(world().scene, SceneId::KingsRoom);
   frames(1);
-  EXPECT_EQ(switches(), switchesBefore + 1);
+  EXPECT_EQ(world().scene, SceneId::EndScreen);
 }
 
 }  // namespace

@@ -53,9 +53,8 @@ TEST_F(Courtyard, TheKnightBoxesOnlyOnRsWord) {
   arrive({512, 512});
   EXPECT_EQ(listen(), 145);
   EXPECT_FALSE(world().fromboxing);
-  const int before = switches();
   EXPECT_EQ(talkTo("gaurd"_art), 142);
-  EXPECT_EQ(switches(), before + 1);
+  EXPECT_EQ(world().scene, SceneId::Duel);
 }
 
 TEST_F(Courtyard, AWonMatchLaysTheEmblemAndUnlocksTheReplayOnce) {
