@@ -1,3 +1,4 @@
+#include "drive/thumb.h"
 #include "lands/home/farm_player.h"
 
 namespace zv {
@@ -69,6 +70,19 @@ TEST_P(Farm, ThePeelTossEarnsTheBanjoWhichWaitsUntilItIsTaken) {
   walkOnto("banjo"_art);
   EXPECT_TRUE(world().hasbanjo);
   EXPECT_THAT(texts(), Contains("Banjo!"));
+}
+
+TEST_P(Farm, TheMusNeverWagsHerTailIntoSomebodyBehindHer) {
+  ASSERT_EQ(walkOut(SceneId::Farmhouse), Stopped::Scene);
+  const Clip& mus = *find("mus"_art);
+  ASSERT_EQ(walkTo({728, 360}), Stopped::Arrived);
+  ASSERT_TRUE(until([&] { return mus.currentFrame() == 25; }));  // her tail is at rest
+  Thumb thumb(*this);
+  const auto caught = [&] {
+    thumb.steer(place(), {-1, 0});
+    return touching(walkScene().dood, mus);
+  };
+  EXPECT_FALSE(until(caught, mus.totalFrames()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Farm, testing::Bool(),
