@@ -65,7 +65,7 @@ void Balloons::answer(Point point) {
   if (!left && !speech::rightAnswer.contains(point)) return;
   afterSpeech_.push_back(left ? leftAnswer_ : rightAnswer_);
   closeSpeech();
-  world_.playEffect("buttonclick"_sound);
+  world_.playEffect("closespeech"_sound);
   closedByTap.emit();
 }
 

@@ -66,6 +66,7 @@ TEST_F(JoggingRace, AFallOffersAFreshStartOrTheWayHome) {
   EXPECT_THAT(sounds(), Not(Contains("singscreenmusic")));
 
   tap(speech::rightAnswer.centre());
+  EXPECT_THAT(sounds(), Contains("closespeech"));
   EXPECT_THAT(sounds(), Contains("singscreenmusic"));
   frames(80);
   EXPECT_THAT(texts(), Contains("distance=1079"));
