@@ -45,6 +45,21 @@ TEST_F(Title, OffersOnlyWhatIsStored) {
   EXPECT_THAT(sounds(), Not(Contains("introloop")));
 }
 
+TEST_F(Title, LoadAndAutosaveEachResumeTheirOwnGame) {
+  enter(SceneId::Castle, {80, 520});
+  useMenu(*this, "_save"_art);
+  enter(SceneId::School, {480, 560});
+
+  for (const auto& [button, resumed] :
+       {std::pair{"mmload"_art, SceneId::Castle}, std::pair{"_autosave"_art, SceneId::School}}) {
+    relaunch();
+    skipToTheButtons();
+    pressButton(*this, button);
+    EXPECT_EQ(world().scene, resumed);
+    EXPECT_THAT(sounds(), Not(Contains("introloop")));
+  }
+}
+
 TEST_F(Title, ItsButtonsRestWhileTheOptionsAreOpen) {
   skipToTheButtons();
   pressButton(*this, "mmoptions"_art);
