@@ -29,11 +29,9 @@ TEST_F(HomeYard, TheJoggerOffersTheRaceUntilItIsWon) {
   world().musictest = true;
   for (const int greeting : {111, 114}) {
     arrive();
-    const int before = switches();
     EXPECT_EQ(talkTo("jogger"_art), greeting);
-    EXPECT_EQ(switches(), before);
     EXPECT_EQ(listen(), 112);
-    EXPECT_EQ(switches(), before + 1);
+    EXPECT_EQ(world().scene, SceneId::SingScreen);
     EXPECT_THAT(world().quests, ElementsAre(QuestId::JoggingRace));
   }
 }

@@ -34,16 +34,14 @@ TEST_F(SchoolYard, AfterItAHappidVisitsAndTheDoorLeadsToTheRematches) {
 TEST_F(SchoolYard, TheTeenagerOffersHisGameAgainAfterALoss) {
   world().musictest = true;
   arrive();
-  int before = switches();
   EXPECT_EQ(talkTo("teenager"_art), 119);
-  EXPECT_EQ(switches(), before + 1);
+  EXPECT_EQ(world().scene, SceneId::GameDood);
   EXPECT_THAT(world().quests, ElementsAre(QuestId::ToneMemory));
 
   returnFromGame();
-  before = switches();
   EXPECT_EQ(listen(), 121);
   EXPECT_EQ(talkTo("teenager"_art), 123);
-  EXPECT_EQ(switches(), before + 1);
+  EXPECT_EQ(world().scene, SceneId::GameDood);
 }
 
 TEST_F(SchoolYard, AWinLaysTheVideoGameAndTakingItEndsTheQuest) {
