@@ -87,6 +87,7 @@ TEST_F(Crossing, WhoeverStaysAfterASquishIsAskedNoMoreAndCannotPassTheGate) {
   squishOne();
   until([this] { return balloon() == 135; });
   tap(stayHere);
+  EXPECT_THAT(sounds(), Contains("closespeech"));
   walkTo({480, 544});
   squishOne();
   walkTo({480, 544});
