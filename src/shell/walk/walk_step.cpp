@@ -16,6 +16,7 @@ constexpr int mostStepsClear = 24;
 void WalkScene::walkStep() {
   if (std::exchange(mayBeWedged_, false) && inBlocker(dood)) stepClear();
   Input.moveit();
+  if (world.menudown) return;  // whatever one more step began would be saved half done
   const Point step = rooted ? Point{} : Input.step();
   dood.animate(step);
   beforeStep();

@@ -71,5 +71,17 @@ TEST_F(HapnarsPath, TheTreeDropsOneFruitAndTheMenuWaitsForIt) {
   EXPECT_FALSE(find("happyfruit"_art));
 }
 
+// A thumb on the pad can steer him and rest on him at once.
+TEST_F(HapnarsPath, TheStepThatOpensTheMenuShakesNoFruitIntoMidAir) {
+  world().setPadControl(true);
+  enter(SceneId::Happyland2, {752, 344});  // a step short of the trunk
+  press(place());
+  frames(23);
+  move(place() + Point{0, -38});
+  frames();
+  EXPECT_TRUE(world().menudown);
+  EXPECT_FALSE(world().hasfruit);
+}
+
 }  // namespace
 }  // namespace zv
