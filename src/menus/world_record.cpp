@@ -22,8 +22,8 @@ constexpr bool between(int value, int least, int most) { return least <= value &
 
 // The records list these line-ups from the last pick to the first.
 void reverseLandLineUps(WorldState& state) {
-  for (int song = static_cast<int>(SongId::Happid); song <= static_cast<int>(SongId::King); ++song) {
-    std::ranges::reverse(state.*songInfo(static_cast<SongId>(song)).choice);
+  for (const SongInfo& song : allSongs()) {
+    if (song.id != SongId::Tutorial) std::ranges::reverse(state.*song.choice);
   }
 }
 
@@ -82,9 +82,7 @@ bool itemsAreSound(const WorldState& state) {
 
 // A won song is played by its line-up, and a new one needs instruments to pick from.
 bool songsCanBePlayed(const WorldState& state) {
-  for (int number = static_cast<int>(SongId::Happid); number <= static_cast<int>(SongId::Tutorial);
-       ++number) {
-    const SongInfo& song = songInfo(static_cast<SongId>(number));
+  for (const SongInfo& song : allSongs()) {
     const std::size_t picks = (state.*song.choice).size();
     if (picks != lineUpSize && (picks != 0 || state.*song.won)) return false;
   }

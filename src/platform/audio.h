@@ -14,6 +14,9 @@
 
 namespace zv {
 
+// A loop repeats this often, which is for good.
+inline constexpr int loopForever = 999;
+
 struct Playing {
   double from = 0;  // milliseconds into the sound, for every repeat
   int times = 1;

@@ -15,16 +15,17 @@ std::string BankNames::solo(InstrumentId instrument) const {
   return std::string(instrumentInfo(instrument).stem) + "blast" + std::to_string(number);
 }
 
+void BankNames::reportMissing() const {
+  std::fprintf(stderr, "zelvane: the sound bank %s cannot be loaded\n", bank().c_str());
+}
+
 custommusic::custommusic(Audio& audio, const SongInfo& song, const LineUp& lineUp) {
   const BankNames names{song.bank};
   std::vector<std::string> wanted{names.rhythm()};
   for (const InstrumentId instrument : lineUp) wanted.push_back(names.accompaniment(instrument));
 
   loading_ = audio.loadBank(names.bank(), [this, &audio, names, wanted](const Bank* bank) {
-    if (!bank) {
-      std::fprintf(stderr, "zelvane: the sound bank %s cannot be loaded\n", names.bank().c_str());
-      return;
-    }
+    if (!bank) return names.reportMissing();
     // The tutorial's bank holds only the three first instruments; any other sits this one out.
     for (const Sound& sound : bank->sounds) {
       if (std::ranges::count(wanted, sound.name) > 0)

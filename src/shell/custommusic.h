@@ -17,10 +17,10 @@ struct BankNames {
   std::string hit() const { return "brainhit" + std::to_string(number); }
   std::string accompaniment(InstrumentId instrument) const;
   std::string solo(InstrumentId instrument) const;
-};
 
-// Music repeats this often, which is for good.
-inline constexpr int loopForever = 999;
+  // On standard error, for a bank that cannot be loaded.
+  void reportMissing() const;
+};
 
 // A won song as the player's own line-up plays it, for as long as this object lives.
 class custommusic {

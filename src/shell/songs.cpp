@@ -32,6 +32,8 @@ const SongInfo* findBy(Key SongInfo::*column, Key key) {
 
 }  // namespace
 
+std::span<const SongInfo> allSongs() { return songs; }
+
 const SongInfo* findSong(SongId song) {
   return isRematch(song) ? findBy(&SongInfo::stage, static_cast<SceneId>(song)) : findBy(&SongInfo::id, song);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "shell/world_state.h"
 
 namespace zv {
@@ -15,6 +17,7 @@ struct SongInfo {
   LineUp WorldState::*choice;
 };
 
+std::span<const SongInfo> allSongs();
 // A rematch has its song's row.
 const SongInfo* findSong(SongId song);
 const SongInfo& songInfo(SongId song);

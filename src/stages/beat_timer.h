@@ -12,7 +12,6 @@ class BeatTimer {
   void update(double position);
 
   double bpm() const { return bpm_; }
-  double beatPosition() const { return beatPosition_; }
   double phase() const;
   // Whether the last update crossed into another beat.
   bool isOnBeat() const { return isOnBeat_; }

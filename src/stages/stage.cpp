@@ -2,8 +2,6 @@
 
 #include "stages/stage.h"
 
-#include <cstdio>
-
 #include "stages/motion.h"
 #include "stages/shots/shots.h"
 
@@ -65,7 +63,7 @@ void Stage::sceneset() {
 
 void Stage::onLoaded(const Bank* bank) {
   if (!bank) {
-    std::fprintf(stderr, "zelvane: the sound bank %s cannot be loaded\n", names_.bank().c_str());
+    names_.reportMissing();
     return leave();
   }
   bank_ = bank;

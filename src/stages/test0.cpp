@@ -1,7 +1,5 @@
 #include "stages/test0.h"
 
-#include "stages/motion.h"
-
 namespace zv {
 namespace {
 
@@ -17,8 +15,6 @@ constexpr StageSettings settings{
     .verdicts = {.win = 322_balloon, .loss = 323_balloon},
 };
 
-constexpr double brainTop = 128;
-constexpr double brainBottom = 440;
 constexpr Point arrowFromGem{48, 0};
 constexpr double pointingDown = 90;
 
@@ -33,7 +29,7 @@ void test0::addHazards() {
 }
 
 void test0::moveBrain() {
-  brainspeed = bounced(brainspeed, Brain1.y, brainTop, brainBottom);
+  brainspeed = swung(brainspeed);
   shiftBrain({0, brainspeed});
   Arrow.y += brainspeed;
 }

@@ -27,7 +27,6 @@ constexpr double clawDrop = 48;
 constexpr double dragSpeed = 16;
 constexpr double dragEndX = 32;
 constexpr double withdrawSpeed = 8;
-constexpr int gripRepeats = 999;
 
 constexpr double shotPace = 12;
 constexpr double shotSteering = 4;
@@ -80,7 +79,7 @@ void test7::follow() {
   if (Claw.position() != dood.position()) return;
 
   Claw.y += clawDrop;
-  grabsound = playWhileHere("clawsound"_sound, gripRepeats);
+  grabsound = playWhileHere("clawsound"_sound, loopForever);
   grip = Grip::Dragging;
 }
 

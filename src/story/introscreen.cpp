@@ -3,7 +3,6 @@
 #include "menus/minigamemenu.h"
 #include "menus/optionsmenu.h"
 #include "menus/saving.h"
-#include "shell/custommusic.h"
 #include "shell/instruments.h"
 
 namespace zv {

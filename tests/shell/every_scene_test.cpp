@@ -38,8 +38,8 @@ class EveryScene : public GameTest, public testing::WithParamInterface<SceneId> 
   void arrange(int visit) {
     shuffleStory(world(), monkey, visit == 0 ? 0 : 0.5);
     world().dpadcontrol = visit % 2 == 1;
-    for (int song = 1; song <= static_cast<int>(SongId::Tutorial); ++song) {
-      if (songInfo(static_cast<SongId>(song)).stage == GetParam()) world().song = static_cast<SongId>(song);
+    for (const SongInfo& song : allSongs()) {
+      if (song.stage == GetParam()) world().song = song.id;
     }
     if (visit % 3 == 2) carry(static_cast<ItemId>(1 + monkey.below(itemCount)), {16, -16});
     const auto arrivals = allScenes().find(GetParam())->arrivals;

@@ -134,9 +134,8 @@ TEST_P(EveryStage, EveryLoopOfItsBankLastsOneVerseToTheSample) {
 
 std::vector<SongId> builtSongs() {
   std::vector<SongId> songs;
-  for (int number = 1; number <= static_cast<int>(SongId::Tutorial); ++number) {
-    const auto song = static_cast<SongId>(number);
-    if (allScenes().find(songInfo(song).stage)) songs.push_back(song);
+  for (const SongInfo& song : allSongs()) {
+    if (allScenes().find(song.stage)) songs.push_back(song.id);
   }
   return songs;
 }

@@ -9,9 +9,7 @@ namespace zv {
 // Gives every song a line-up, as the line-up screen would have before any stage or won song.
 inline void pickStartingLineUps(WorldState& world) {
   const LineUp starting{InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Sax};
-  for (int song = 1; song <= static_cast<int>(SongId::Tutorial); ++song) {
-    world.*songInfo(static_cast<SongId>(song)).choice = starting;
-  }
+  for (const SongInfo& song : allSongs()) world.*song.choice = starting;
   world.replaystore = starting;
   world.POINTS = {1, 1, 1};
 }

@@ -45,9 +45,7 @@ inline const SceneRegistry& stagesAlone() {
   static const SceneRegistry registry = [] {
     SceneRegistry scenes = allScenes();
     scenes.add<EmptyRoom>(SceneId::RematchHall);
-    for (int song = 1; song <= static_cast<int>(SongId::Tutorial); ++song) {
-      scenes.add<EmptyRoom>(songInfo(static_cast<SongId>(song)).ruler);
-    }
+    for (const SongInfo& song : allSongs()) scenes.add<EmptyRoom>(song.ruler);
     return scenes;
   }();
   return registry;

@@ -26,7 +26,6 @@ constexpr Worker workers[] = {
 };
 
 constexpr double knock = 16;
-constexpr int sawPlays = 999;
 constexpr BalloonId emergencyStop = 136_balloon;
 
 }  // namespace
@@ -48,7 +47,7 @@ void happyland3::sceneset() {
   arrow = &addArrow({{864, 408}, 90});
   if (world.broke) add(Qmark);
 
-  sawmachine = playWhileHere("sawblade"_sound, sawPlays);
+  sawmachine = playWhileHere("sawblade"_sound, loopForever);
   showRunning(world.grinders);
 
   setDig({.spot = {872, 296}, .landing = {888, 304}, .push = Direction::Left});

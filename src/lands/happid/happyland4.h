@@ -17,7 +17,6 @@ class happyland4 : public WalkScene {
  private:
   void sceneset() override;
   void beforeWalk() override;
-  void addPirate();
   void board();
 
   Clip Boat = clip("boat"_art, {144, 320});

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/custommusic.h"
-
 namespace zv {
 namespace {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/custommusic.h"
-
 namespace zv {
 namespace {
 
