@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "lands/glyphmoor/scenes.h"
 #include "lands/happid/scenes.h"
 #include "lands/home/scenes.h"
 #include "stages/scenes.h"
@@ -14,6 +15,7 @@ const SceneRegistry& allScenes() {
     addStoryScenes(scenes);
     addHomeScenes(scenes);
     addHappidScenes(scenes);
+    addGlyphmoorScenes(scenes);
     return scenes;
   }();
   return registry;

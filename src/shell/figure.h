@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/clip.h"
 #include "platform/pixel_perfect.h"
@@ -30,7 +32,14 @@ class Silhouette : public Clip {
   }
 
   void follow(const Figure& figure, const Node& foreground) {
-    visible = PixelPerfect::test(figure, foreground);
+    const Node* const layers[] = {&foreground};
+    follow(figure, layers);
+  }
+
+  // Shows him wherever any of the layers in front of him covers him.
+  void follow(const Figure& figure, std::span<const Node* const> foregrounds) {
+    visible = std::ranges::any_of(foregrounds,
+                                  [&](const Node* layer) { return PixelPerfect::test(figure, *layer); });
     moveTo(figure.position());
     scaleX = figure.scaleX;
     gotoAndStop(figure.currentFrame());

@@ -97,6 +97,33 @@ TEST_F(Walking, HeAndHisItemShowThroughTheForeground) {
   EXPECT_TRUE(find("heartshad"_art));
 }
 
+TEST_F(Walking, ASecondForegroundHidesHimAsTheFirstDoes) {
+  carry(ItemId::Heart, {-12, 40});
+  enter(SceneId::Castle, Yard::arch + Point(0, 80));
+  EXPECT_FALSE(find("shadguy"_art));
+  push({0, -1}, 10);
+  EXPECT_TRUE(find("shadguy"_art));
+  EXPECT_TRUE(find("heartshad"_art));
+  const auto& layers = scene().children();
+  const auto indexOf = [&](const Node* node) { return std::ranges::find(layers, node) - layers.begin(); };
+  EXPECT_GT(indexOf(find("shadguy"_art)->parent()), indexOf(find("alphchalice"_art)));
+}
+
+TEST_F(Walking, AGateKeeperRefusesEveryStepIntoHisGateUntilItIsOpen) {
+  enter(SceneId::Castle, {480, 120});
+  for (int refusal = 0; refusal < 2; ++refusal) {
+    push({0, -1}, 8);
+    EXPECT_EQ(listen(), Yard::gatekeeper.number);
+    EXPECT_EQ(world().scene, SceneId::Castle);
+    EXPECT_GE(place().y, 80);
+  }
+  EXPECT_THAT(world().quests, ElementsAre(Yard::gateQuest));
+
+  world().hasflute = true;
+  push({0, -1}, 8);
+  EXPECT_EQ(world().scene, SceneId::Home);
+}
+
 TEST_F(Walking, TheDorgBringsAnItemIn56FramesAndPushesHimAwayFromTheEdge) {
   leaveOnFloor(ItemId::Battery, SceneId::Home, {500, 500});
   enter(SceneId::Castle, {80, 320});

@@ -6,11 +6,15 @@
 namespace zv {
 
 // A bare walk scene, for trying the shell apart from any land: an open floor with a wall on the right,
-// somebody who wants the wrench, a harp, a chalice, and a road that leads round to itself.
+// somebody who wants the wrench, a harp, a chalice, two things to walk behind, a road that leads round to
+// itself and a gate whose keeper wants a flute.
 class Yard : public WalkScene {
  public:
   static constexpr double wallX = 720;
   static constexpr Point keeper{200, 120};
+  static constexpr Point arch{200, 400};  // the second thing he walks behind
+  static constexpr BalloonId gatekeeper{52};
+  static constexpr QuestId gateQuest = QuestId::WordsGame;
 
   using WalkScene::WalkScene;
 
@@ -23,8 +27,15 @@ class Yard : public WalkScene {
     if (!world.hasharp) offerInstrument(InstrumentId::Harp, {.place = {40, 400}});
     if (!world.hashapc) offerChalice(Land::Happid, {.place = {400, 40}});
     addForeground("dpad2"_art, {600, 120});
+    addForeground("alphchalice"_art, arch);
     setDig({.spot = {48, 296}, .landing = {64, 304}});
     addExit({.zone = bottomEdge(400, 560), .to = SceneId::Home, .entry = {80, 80}});
+    addExit({.zone = topEdge(400, 560),
+             .to = SceneId::Home,
+             .entry = {80, 80},
+             .gate = Gate{.open = [this] { return world.hasflute; },
+                          .refusal = gatekeeper,
+                          .onRefusal = [this] { world.addQuest(gateQuest); }}});
   }
 };
 

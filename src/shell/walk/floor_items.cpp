@@ -62,7 +62,7 @@ bool FloorItems::anyTouches(const Node& node) const {
   return std::ranges::any_of(here(), [&](ItemId item) { return touching(clip(item), node); });
 }
 
-void FloorItems::updateShadows(const Node& foreground) {
+void FloorItems::updateShadows(std::span<const Node* const> foregrounds) {
   std::vector<ItemId> items = here();
   if (world_.carrying()) items.push_back(world_.inventory);
   for (const ItemId item : items) {
@@ -70,7 +70,8 @@ void FloorItems::updateShadows(const Node& foreground) {
     if (!shadow) continue;
     if (shadow->parent() != &shadows) shadows.add(*shadow);
     shadow->moveTo(clip(item).position());
-    shadow->visible = touching(clip(item), foreground);
+    shadow->visible =
+        std::ranges::any_of(foregrounds, [&](const Node* layer) { return touching(clip(item), *layer); });
   }
 }
 

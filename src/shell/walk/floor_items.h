@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "shell/zelvane.h"
@@ -34,7 +35,7 @@ class FloorItems {
   bool anyTouches(const Node& node) const;
 
   // Shows the shadows of the items that are behind `foreground`, and only those.
-  void updateShadows(const Node& foreground);
+  void updateShadows(std::span<const Node* const> foregrounds);
 
  private:
   DroppedItem* record(ItemId item) const;

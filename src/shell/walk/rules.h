@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/node.h"
@@ -69,10 +70,12 @@ struct Prize {
   bool undoesStep = false;
 };
 
-// Refuses an exit with an info balloon until it is open.
+// Refuses an exit until it is open: with an info balloon, or with somebody's words and what he does as he
+// says them. It refuses anew on every step into it.
 struct Gate {
   Condition open;
-  InfoId refusal;
+  std::variant<InfoId, BalloonId> refusal;
+  Action onRefusal;
 };
 
 struct Exit {

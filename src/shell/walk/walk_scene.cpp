@@ -58,7 +58,7 @@ void WalkScene::showCarriedItem() {
 
 Clip& WalkScene::addForeground(ArtName name, Point place) {
   Clip& foreground = show(name, place);
-  foreground_ = &foreground;
+  foregrounds_.push_back(&foreground);
   add(items.shadows);
   updateSilhouettes();
   return foreground;
@@ -100,9 +100,9 @@ void WalkScene::updateFetch() {
 }
 
 void WalkScene::updateSilhouettes() {
-  if (!foreground_) return;
-  items.updateShadows(*foreground_);
-  Shadguy.follow(dood, *foreground_);
+  if (foregrounds_.empty()) return;
+  items.updateShadows(foregrounds_);
+  Shadguy.follow(dood, foregrounds_);
 }
 
 }  // namespace zv

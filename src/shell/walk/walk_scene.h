@@ -57,7 +57,8 @@ class WalkScene : public Scene {
   // The dropped items, the figure and the carried item. From here on the player steers.
   enum class Facing { Right, Inwards };
   void addPlayer(Facing facing = Facing::Inwards);
-  // What the figure and the items show through as faint outlines.
+  // What the figure and the items show through as faint outlines. A scene may have more than one, each drawn
+  // where it is added; the outlines lie over all of them.
   Clip& addForeground(ArtName name, Point place = {});
   void addExit(Exit exit) { exits_.push_back(std::move(exit)); }
   void setDig(const Dig& dig) { dig_ = dig; }
@@ -116,12 +117,13 @@ class WalkScene : public Scene {
   void carryItem(bool wasStuck);
   void updateSilhouettes();
   void takeExit();
+  void refuse(const Gate& gate);
   Clip& offerPrize(ArtName art, Prize prize, Action take);
 
   std::deque<PlacedBlocker> blockers_;
   std::deque<PlacedTrigger> triggers_;
   std::deque<Exit> exits_;
-  const Node* foreground_ = nullptr;
+  std::vector<const Node*> foregrounds_;
   Silhouette Shadguy{display};
   Point stepStart_;
   Contact contact_;

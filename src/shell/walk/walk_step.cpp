@@ -159,12 +159,21 @@ void WalkScene::takeExit() {
     if (!exit.zone.strictlyContains(dood.position()) || !holds(exit.when)) continue;
     if (exit.gate && !exit.gate->open()) {
       undoStep();
-      balloons.inform(exit.gate->refusal);
+      refuse(*exit.gate);
       return;
     }
     if (exit.before) exit.before();
     return leaveTo(exit.to, exit.entry);
   }
+}
+
+void WalkScene::refuse(const Gate& gate) {
+  if (const auto* words = std::get_if<BalloonId>(&gate.refusal)) {
+    balloons.say(*words);
+  } else {
+    balloons.inform(std::get<InfoId>(gate.refusal));
+  }
+  if (gate.onRefusal) gate.onRefusal();
 }
 
 void WalkScene::undoStep() { placePlayer(stepStart_); }
