@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "lands/eaternia/scenes.h"
 #include "lands/glyphmoor/scenes.h"
 #include "lands/happid/scenes.h"
 #include "lands/home/scenes.h"
@@ -16,6 +17,7 @@ const SceneRegistry& allScenes() {
     addHomeScenes(scenes);
     addHappidScenes(scenes);
     addGlyphmoorScenes(scenes);
+    addEaterniaScenes(scenes);
     return scenes;
   }();
   return registry;

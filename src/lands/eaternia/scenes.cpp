@@ -1,0 +1,9 @@
+#include "lands/eaternia/scenes.h"
+
+namespace zv {
+
+// The food land, east of the farm: the gate with its zants, the spice hall, the oven room, the cafe, the
+// singer's hall at the pit's edge and the bottomless pit, with their games.
+void addEaterniaScenes(SceneRegistry& scenes) { (void)scenes; }
+
+}  // namespace zv

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/scene_registry.h"
+
+namespace zv {
+
+void addEaterniaScenes(SceneRegistry& scenes);
+
+}  // namespace zv
