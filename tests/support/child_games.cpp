@@ -1,0 +1,169 @@
+// How a child plays each minigame and battle: only by what the screen and the balloons show. A new game is
+// a new entry at the end of `childGames()`.
+
+#include <algorithm>
+
+#include "lands/home/tone_game.h"
+#include "stages/stage.h"
+#include "support/battler.h"
+#include "support/child.h"
+
+namespace zv {
+namespace {
+
+// Won when the story's flag is set; lost when the scene is left without it, or the loss balloon opens.
+auto byFlag(bool WorldState::*won, SceneId scene, int lossBalloon = 0) {
+  return [=](const Session& session) {
+    if (session.world().*won) return Verdict::Won;
+    if (session.world().scene != scene || (lossBalloon != 0 && session.balloon() == lossBalloon))
+      return Verdict::Lost;
+    return Verdict::Undecided;
+  };
+}
+
+Verdict byStage(const Session& session) {
+  const auto* stage = dynamic_cast<const Stage*>(&session.scene());
+  if (!stage) return Verdict::Lost;
+  if (stage->phase() == Stage::Phase::Won) return Verdict::Won;
+  if (stage->phase() == Stage::Phase::Lost) return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
+void closeOpening(Child& child) {
+  child.waitToSee([](const Child& seen) { return seen.balloonSeen() != 0; });
+  child.closeBalloonSeen();
+}
+
+// The child's lag and slip, with the battle player's knowledge of the stage.
+void playStage(Child& child) {
+  Battler battler(child.session, {.lagFrames = Child::lagFrames,
+                                  .aimError = Child::aimError,
+                                  .seed = static_cast<std::uint64_t>(child.dice().below(1 << 30))});
+  while (child.playing() && battler.playFrame()) {
+  }
+}
+
+// Watches the pads light, then taps them back.
+void playToneMemory(Child& child) {
+  constexpr int watching = 2;  // the little screen's frame while the pads play
+  closeOpening(child);
+  while (child.playing()) {
+    child.waitToSee([](const Child& seen) {
+      const auto screen = seen.seenOne("gamedoodscreen"_art);
+      return screen && screen->frame == watching;
+    });
+    std::vector<int> pads;
+    for (int last = ToneGame::allDark; child.playing(); child.frames()) {
+      const auto screen = child.seenOne("gamedoodscreen"_art);
+      if (!screen || screen->frame != watching) break;
+      const int lit = child.seenOne("gamedoodobj"_art)->frame;
+      if (lit != std::exchange(last, lit) && lit != ToneGame::allDark) pads.push_back(lit);
+    }
+    for (const int pad : pads) {
+      child.tap(ToneGame::pads[pad - 1].centre());
+      child.frames(3);
+    }
+  }
+}
+
+// Taps when an obstacle looks close to his toes.
+void playJoggingRace(Child& child) {
+  constexpr double looksClose = 40;
+  constexpr int jumpFrames = 21;
+  closeOpening(child);
+  int landing = 0;
+  while (child.playing()) {
+    const auto runner = child.seenOne("guy"_art);
+    const double toes = runner ? runner->box.right : 0;
+    bool close = false;
+    for (const ArtName kind : {"treebottom"_art, "logbottom"_art, "puddlebottom"_art, "holebottom"_art}) {
+      for (const Glance& hurdle : child.seen(kind))
+        close |= hurdle.place.x >= toes && hurdle.place.x <= toes + looksClose;
+    }
+    if (close && landing <= 0) {
+      child.tap({480, 480});
+      landing = jumpFrames;
+    } else {
+      child.frames();
+    }
+    --landing;
+  }
+}
+
+// Keeps the finger on the fleak nearest the comb.
+void playFleaCombing(Child& child) {
+  closeOpening(child);
+  bool pressed = false;
+  while (child.playing()) {
+    const auto comb = child.seenOne("comb"_art);
+    const std::vector<Glance> fleaks = child.seen("fleak"_art);
+    if (!comb || fleaks.empty()) {
+      child.frames();
+      continue;
+    }
+    const Point from = comb->box.centre();
+    const Glance& nearest = std::ranges::min(fleaks, {}, [&](const Glance& fleak) {
+      const Point way = fleak.place - from;
+      return way.x * way.x + way.y * way.y;
+    });
+    if (!std::exchange(pressed, true))
+      child.press(nearest.place);
+    else
+      child.move(nearest.place);
+    child.frames();
+  }
+  child.release();
+}
+
+// Guards when the knight's arm moves, punches otherwise, and hits hard when he sweats.
+void playBoxing(Child& child) {
+  constexpr Point onHero{256, 312};
+  constexpr int restFrame = 1;
+  closeOpening(child);
+  while (child.playing()) {
+    const auto knight = child.seenOne("boxknight"_art);
+    const auto arm = child.seenOne("karm"_art);
+    if (!knight || !arm) {
+      child.frames();
+      continue;
+    }
+    if (child.seenOne("sweat"_art) || arm->frame == restFrame) {
+      child.tap(knight->box.centre());
+      child.frames(4);
+    } else {
+      child.press(onHero);
+      child.frames(12);
+      child.release();
+    }
+  }
+  child.release();
+}
+
+}  // namespace
+
+const std::vector<ChildGame>& childGames() {
+  static const std::vector<ChildGame> games{
+      {.name = "tutorial battle", .scene = SceneId::Test0, .verdict = byStage, .play = playStage},
+      {.name = "tone memory",
+       .scene = SceneId::GameDood,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::gamedoodwon, SceneId::GameDood),
+       .play = playToneMemory},
+      {.name = "jogging race",
+       .scene = SceneId::SingScreen,
+       .verdict = byFlag(&WorldState::jogwon, SceneId::SingScreen, 117),
+       .play = playJoggingRace},
+      {.name = "flea combing",
+       .scene = SceneId::FleakScene,
+       .verdict = byFlag(&WorldState::fleakwin, SceneId::FleakScene, 34),
+       .play = playFleaCombing},
+      {.name = "boxing match",
+       .scene = SceneId::Duel,
+       .verdict = byFlag(&WorldState::wonboxing, SceneId::Duel),
+       .play = playBoxing},
+      {.name = "Happid battle", .scene = SceneId::Test1, .verdict = byStage, .play = playStage},
+  };
+  return games;
+}
+
+}  // namespace zv
