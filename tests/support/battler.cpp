@@ -78,7 +78,10 @@ bool Battler::playFrame() {
   if (stage_.phase() == Running) {
     sightings_.push_back(look());
     while (std::ssize(sightings_) > eyes_.lagFrames + 1) sightings_.pop_front();
-    const Sighting& seen = sightings_.front();
+    // What he sees of the stage is late, but where his own figure is he knows from his own touches.
+    Sighting seen = sightings_.front();
+    seen.hero = sightings_.back().hero;
+    seen.heroSpeed = sightings_.back().heroSpeed;
     if (std::exchange(beats_, stage_.beatsTaken()) != stage_.beatsTaken()) {
       const TrackBar& bar = stage_.trackBar();
       standStill_ = followsHero(bar.tracks()[bar.current()].instrument) ? plan_.impactFrame + 2 : 0;

@@ -29,7 +29,8 @@ struct Tactics {
   bool blockersWearOut = false;  // each stops one shot, so a blocked shot is not wasted
 };
 
-// How late the player sees the screen, and how far from its goal each stance may end up.
+// How late the player sees the stage, and how far from its goal each stance may end up. He always knows where
+// his own figure is, as a thumb that drives it does.
 struct Eyes {
   int lagFrames = 0;
   double aimError = 0;
