@@ -66,21 +66,21 @@ void playToneMemory(Child& child) {
   }
 }
 
-// Taps when an obstacle looks close to his toes.
+// Taps when the chalk mark ahead of an obstacle reaches his toes, as the race's balloon says.
 void playJoggingRace(Child& child) {
-  constexpr double looksClose = 40;
+  constexpr double markAhead = 80;  // of the obstacle, where the art chalks it on the path
   constexpr int jumpFrames = 21;
   closeOpening(child);
   int landing = 0;
   while (child.playing()) {
     const auto runner = child.seenOne("guy"_art);
     const double toes = runner ? runner->box.right : 0;
-    bool close = false;
+    bool markUnderToes = false;
     for (const ArtName kind : {"treebottom"_art, "logbottom"_art, "puddlebottom"_art, "holebottom"_art}) {
       for (const Glance& hurdle : child.seen(kind))
-        close |= hurdle.place.x >= toes && hurdle.place.x <= toes + looksClose;
+        markUnderToes |= hurdle.place.x - markAhead <= toes && hurdle.place.x > toes;
     }
-    if (close && landing <= 0) {
+    if (markUnderToes && landing <= 0) {
       child.tap({480, 480});
       landing = jumpFrames;
     } else {
