@@ -115,26 +115,17 @@ void playFleaCombing(Child& child) {
   child.release();
 }
 
-// Guards when the knight's arm moves, punches otherwise, and hits hard when he sweats.
+// Keeps his guard up, and lets go to punch when the knight sweats, as the knight's balloon says.
 void playBoxing(Child& child) {
-  constexpr Point onHero{256, 312};
-  constexpr int restFrame = 1;
   closeOpening(child);
   while (child.playing()) {
-    const auto knight = child.seenOne("boxknight"_art);
-    const auto arm = child.seenOne("karm"_art);
-    if (!knight || !arm) {
-      child.frames();
-      continue;
-    }
-    if (child.seenOne("sweat"_art) || arm->frame == restFrame) {
-      child.tap(knight->box.centre());
-      child.frames(4);
-    } else {
-      child.press(onHero);
-      child.frames(12);
-      child.release();
-    }
+    if (const auto hero = child.seenOne("boxdood"_art)) child.press(hero->box.centre());
+    if (!child.waitToSee([](const Child& seen) { return seen.seenOne("sweat"_art).has_value(); })) break;
+    // Lets the guard down, throws one punch, and guards again before looking.
+    child.release();
+    child.frames(2);
+    if (const auto knight = child.seenOne("boxknight"_art)) child.tap(knight->box.centre());
+    child.frames(8);
   }
   child.release();
 }
