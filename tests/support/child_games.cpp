@@ -2,7 +2,10 @@
 // a new entry at the end of `childGames()`.
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
 #include "stages/stage.h"
 #include "support/battler.h"
@@ -130,6 +133,94 @@ void playBoxing(Child& child) {
   child.release();
 }
 
+// A point up to the child's aim error from `aimedAt`, for where a swipe ends.
+Point slipped(Child& child, Point aimedAt) {
+  const double angle = child.dice().uniform() * 2 * std::numbers::pi;
+  return aimedAt +
+         Point{std::cos(angle), std::sin(angle)} * (Child::aimError * std::sqrt(child.dice().uniform()));
+}
+
+// Waits for a turnip at rest, then flicks up and to the right with a quick swipe, as the balloon says.
+void playPeelToss(Child& child) {
+  constexpr Point turnipAtRest{16, 296};
+  constexpr Point onTurnip{96, 420};
+  constexpr double swipe = 140, degrees = 40;
+  constexpr int swipeFrames = 3;
+  closeOpening(child);
+  while (child.playing()) {
+    if (!child.waitToSee([&](const Child& seen) {
+          const auto turnip = seen.seenOne("turp"_art);
+          return turnip && turnip->place == turnipAtRest && turnip->frame < 6 && !seen.seenOne("peel"_art);
+        }))
+      break;
+    const double angle = degrees * std::numbers::pi / 180;
+    child.press(onTurnip);
+    child.frames(swipeFrames);
+    child.session.move(slipped(child, onTurnip + Point{std::cos(angle), -std::sin(angle)} * swipe));
+    child.release();
+    child.frames(Child::lagFrames + 1);
+  }
+}
+
+// Fires when every wall looks as if its gap will be in line by the time the box gets there. The child
+// knows the walls' shapes; where they are is what he saw.
+void playBoxLaunch(Child& child) {
+  constexpr double boxY = 360, boxStartX = 96, boxSpeed = 8;
+  constexpr ArtName wallArt[] = {"redwall1"_art,   "redwall2"_art,  "greenwall1"_art, "greenwall2"_art,
+                                 "greenwall3"_art, "bluewall1"_art, "bluewall2"_art,  "bluewall3"_art};
+  struct Wall {
+    ArtName art;
+    std::size_t which;
+    const Clip* shape;
+    Point seen;
+    double speed;
+  };
+  // How far a wall seen at `y` going `speed` has slid after so many frames.
+  const auto slide = [](double y, double speed, int frames) {
+    const double from = y;
+    for (; frames > 0; --frames) {
+      y += speed;
+      if (y < BoxLauncher::highest || y > BoxLauncher::lowest) speed = -speed;
+    }
+    return y - from;
+  };
+  const auto lineIsClear = [&](const Wall& wall) {
+    if (wall.seen.y <= BoxLauncher::highest || wall.seen.y >= BoxLauncher::lowest) return false;
+    const Point shift = wall.shape->position() - wall.seen;
+    const int arrival = static_cast<int>((wall.seen.x - boxStartX) / boxSpeed) + Child::lagFrames;
+    for (int frame = arrival - 4; frame <= arrival + 4; ++frame) {
+      for (const double edge : {-20, 0, 20}) {
+        if (wall.shape->covers(Point{wall.seen.x, boxY + edge - slide(wall.seen.y, wall.speed, frame)} +
+                               shift))
+          return false;
+      }
+    }
+    return true;
+  };
+  closeOpening(child);
+  while (child.playing()) {
+    std::vector<Wall> walls;
+    for (const ArtName art : wallArt) {
+      const std::vector<const Clip*> shapes = child.session.findAll(art);
+      const std::vector<Glance> seen = child.seen(art);
+      for (std::size_t i = 0; i < shapes.size() && i < seen.size(); ++i)
+        walls.push_back({art, i, shapes[i], seen[i].place, -seen[i].place.y});
+    }
+    child.frames();
+    if (child.balloonSeen() != 0) {
+      child.closeBalloonSeen();
+      continue;
+    }
+    for (Wall& wall : walls) {
+      const std::optional<Glance> now = child.seenOne(wall.art, wall.which);
+      wall.speed += now ? now->place.y : wall.seen.y;
+    }
+    if (walls.empty() || !std::ranges::all_of(walls, lineIsClear)) continue;
+    child.tap(BoxLauncher::launchArea.centre());
+    child.frames(60);
+  }
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -152,6 +243,16 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Duel,
        .verdict = byFlag(&WorldState::wonboxing, SceneId::Duel),
        .play = playBoxing},
+      {.name = "peel toss",
+       .scene = SceneId::Peelin,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::farmhousewon, SceneId::Peelin, 72),
+       .play = playPeelToss},
+      {.name = "box launch",
+       .scene = SceneId::DrawBox,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonbox, SceneId::DrawBox, 434),
+       .play = playBoxLaunch},
       {.name = "Happid battle", .scene = SceneId::Test1, .verdict = byStage, .play = playStage},
   };
   return games;
