@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "drive/thumb.h"
+#include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
 #include "stages/stage.h"
@@ -221,11 +223,62 @@ void playBoxLaunch(Child& child) {
   }
 }
 
+// Waits at each safe stripe for a gap in the worms, as he saw them, and dashes to the next. He knows they
+// keep their pace, so he reckons with where they will have got to by the time he sees them.
+void playWormCrossing(Child& child) {
+  constexpr Point wormStep{-Worms::speed, 0};
+  constexpr int spareFrames = 2;  // on either side of every worm
+  const auto stepFrom = [](Point at, Point goal) {
+    const auto limit = [](double way) { return std::clamp(way, -walkingSpeed, walkingSpeed); };
+    return Point{limit(goal.x - at.x), limit(goal.y - at.y)};
+  };
+  const auto figure = [&] { return child.session.find("guy"_art); };
+  const auto wayIsClear = [&](Point goal) {
+    const Clip* me = figure();
+    if (!me) return false;
+    const std::vector<Glance> worms = child.seen("worm"_art);
+    Point at = me->position();
+    for (int frame = 1; at != goal; ++frame) {
+      at = at + stepFrom(at, goal);
+      const Rect body = me->bounds().moved(at - me->position());
+      for (const Glance& worm : worms) {
+        for (int slip = -spareFrames; slip <= spareFrames; ++slip) {
+          if (worm.box.moved(wormStep * (frame + Child::lagFrames + slip)).overlaps(body)) return false;
+        }
+      }
+    }
+    return true;
+  };
+  for (const Point rest :
+       {Point{480, 544}, {480, 432}, {344, 432}, {344, 288}, {344, 144}, {480, 144}, {480, 64}}) {
+    if (!child.waitToSee([&](const Child&) { return wayIsClear(rest); })) return;
+    Thumb thumb(child.session);
+    for (int most = 200; child.playing() && figure() && figure()->position() != rest && most > 0; --most) {
+      thumb.steer(figure()->position(), rest - figure()->position());
+      child.frames();
+    }
+  }
+  child.frames(framesPerSecond);
+}
+
+Verdict crossingVerdict(const Session& session) {
+  constexpr int wellCrossed = 509, tryAgain = 135;
+  if (std::ranges::count(session.world().completedquests, QuestId::CrossWorms) > 0) return Verdict::Won;
+  if (session.balloon() == tryAgain) return Verdict::Lost;
+  if (session.balloon() == wellCrossed) return Verdict::Won;
+  return Verdict::Undecided;
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
   static const std::vector<ChildGame> games{
       {.name = "tutorial battle", .scene = SceneId::Test0, .verdict = byStage, .play = playStage},
+      {.name = "worm crossing",
+       .scene = SceneId::Happyland1,
+       .hasClock = false,
+       .verdict = crossingVerdict,
+       .play = playWormCrossing},
       {.name = "tone memory",
        .scene = SceneId::GameDood,
        .hasClock = false,
