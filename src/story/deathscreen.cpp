@@ -21,6 +21,8 @@ void deathscreen::sceneset() {
               {.balloon = 325_balloon, .when = [this] { return world.musictest; }},
           });
   enclose([this] { return !saidGoodbye || !balloons.open(); });
+  // Once the test is passed, the way out to the school yard.
+  if (world.musictest) addArrow({{896, 320}});
   // The note talks over the line-up screen and the result card, which would cover a scene's own balloons.
   hold(balloons.opened.subscribe([this] {
     if (balloons.Speech) world.top.add(*balloons.Speech);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "shell/alphabet.h"
 
@@ -60,9 +61,10 @@ bool catches(const Seeker& seeker, double pace, Point& place, Point hero) {
 
 }  // namespace
 
-Battler::Battler(Session& session)
+Battler::Battler(Session& session, Eyes eyes)
     : session_(session),
       stage_(dynamic_cast<const Stage&>(session.scene())),
+      eyes_(eyes),
       tactics_(tacticsFor(session.world().scene)),
       gem_(stage_.gem().position()) {}
 
@@ -74,14 +76,21 @@ bool Battler::playFrame() {
   }
   if (session_.balloon() != 0) session_.closeBalloon();
   if (stage_.phase() == Running) {
-    const Sighting seen = look();
+    sightings_.push_back(look());
+    while (std::ssize(sightings_) > eyes_.lagFrames + 1) sightings_.pop_front();
+    // What he sees of the stage is late, but where his own figure is he knows from his own touches.
+    Sighting seen = sightings_.front();
+    seen.hero = sightings_.back().hero;
+    seen.heroSpeed = sightings_.back().heroSpeed;
     if (std::exchange(beats_, stage_.beatsTaken()) != stage_.beatsTaken()) {
       const TrackBar& bar = stage_.trackBar();
       standStill_ = followsHero(bar.tracks()[bar.current()].instrument) ? plan_.impactFrame + 2 : 0;
+      const double angle = dice_.uniform() * 2 * std::numbers::pi;
+      slip_ = Point{std::cos(angle), std::sin(angle)} * (eyes_.aimError * std::sqrt(dice_.uniform()));
     }
     plan_ = aim_.plan(seen);
     const Point goal =
-        standStill_-- > 0 ? seen.hero : plan_.goal(seen.hero, seen.heroSpeed, seen.framesToBeat);
+        standStill_-- > 0 ? seen.hero : plan_.goal(seen.hero, seen.heroSpeed, seen.framesToBeat) + slip_;
     thumb_.steer(seen.hero, dodge(goal));
   }
   session_.frames();

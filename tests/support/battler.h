@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,11 +29,19 @@ struct Tactics {
   bool blockersWearOut = false;  // each stops one shot, so a blocked shot is not wasted
 };
 
+// How late the player sees the stage, and how far from its goal each stance may end up. He always knows where
+// his own figure is, as a thumb that drives it does.
+struct Eyes {
+  int lagFrames = 0;
+  double aimError = 0;
+  std::uint64_t seed = 1;
+};
+
 // A scripted player of rhythm battles. It watches the screen and does nothing but touch it.
 class Battler {
  public:
   // The current scene is a stage.
-  explicit Battler(Session& session);
+  explicit Battler(Session& session, Eyes eyes = {});
 
   // Plays one frame, closing the briefing if it is up. False once the end balloon has opened.
   bool playFrame();
@@ -45,6 +54,10 @@ class Battler {
 
   Session& session_;
   const Stage& stage_;
+  Eyes eyes_;
+  Random dice_{eyes_.seed};
+  Point slip_;
+  std::deque<Sighting> sightings_;  // the oldest, the one acted on, first
   Tactics tactics_;
   Thumb thumb_{session_};
   Aim aim_{session_.platform().library};
