@@ -24,10 +24,6 @@ class WordsGame : public Scene {
 
   WordsGame(zelvane& owner, Point entryPoint, std::span<const std::string_view> words);
 
-  // What the player sees of the game: the word, and what has been caught of it.
-  const std::string& word() const { return rndword; }
-  const std::string& caught() const { return wordcatch; }
-
  protected:
   enum class Done { Playing, Word, Lost };
 
