@@ -21,8 +21,8 @@ constexpr int spelt = 48;
 constexpr double rim = 495;
 constexpr double bucketBottom = 558;
 constexpr double letterHalfHeight = 29;
-constexpr double reach = 44;     // from the bucket's middle to a letter's that still touches it
-constexpr double margin = 10;    // he keeps a little further off than that
+constexpr double reach = 44;       // from the bucket's middle to a letter's that still touches it
+constexpr double margin = 10;      // he keeps a little further off than that
 constexpr double lookAhead = 200;  // how far above the rim a falling letter worries him
 constexpr double closeEnough = 8;
 
@@ -86,7 +86,6 @@ class WordsPlayer {
       }
       steer();
       player_.frames();
-
     }
   }
 
@@ -121,7 +120,8 @@ class WordsPlayer {
     std::vector<std::pair<double, double>> threats;
     for (const Letter& letter : seen.letters) {
       const double bottom = letter.place.y + letterHalfHeight;
-      if (letter.name == needed || bottom < rim - lookAhead || letter.place.y - letterHalfHeight > bucketBottom)
+      if (letter.name == needed || bottom < rim - lookAhead ||
+          letter.place.y - letterHalfHeight > bucketBottom)
         continue;
       if (wanted != seen.letters.end() && letter.place.y < wanted->place.y - 2 * letterHalfHeight) continue;
       threats.push_back({letter.place.x - reach - margin, letter.place.x + reach + margin});
