@@ -63,6 +63,7 @@ TEST_P(Gate, TheWinLaysTheFluteWhichWaitsUntilItIsTaken) {
   EXPECT_THAT(world().quests, IsEmpty());
   EXPECT_TRUE(arrowAt({672, 568}));
   EXPECT_FALSE(arrowAt({400, 408}));
+  ASSERT_EQ(walkTo({704, 328}), Stopped::Arrived);  // round the flute
   EXPECT_EQ(talkTo("_n"_art), 50);
 
   // A second visit finds the flute without the pointer or the fanfare.
