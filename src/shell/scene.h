@@ -42,6 +42,10 @@ class Scene : public Node {
 
   // Shows a floating text in place of the one that runs.
   void announce(const std::string& text, double offsetY = 0);
+  // Takes the floating text that runs, if any, out of sight before its time.
+  void hideAnnouncement() {
+    if (Textblast) Textblast->visible = false;
+  }
 
  protected:
   virtual void sceneset() = 0;

@@ -1,9 +1,16 @@
 #include "lands/glyphmoor/scenes.h"
 
+#include "lands/glyphmoor/alph1.h"
+#include "lands/glyphmoor/alphgame.h"
+
 namespace zv {
 
 // The land of letters, west of home: the gate, the statue square, A's room, the crossroads and the rooms of
 // W, X and R, with their games.
-void addGlyphmoorScenes(SceneRegistry& scenes) { (void)scenes; }
+void addGlyphmoorScenes(SceneRegistry& scenes) {
+  scenes.add<alphgame>(SceneId::Alphgame);
+  scenes.add<alph1>(SceneId::Alph1);
+  scenes.add<malphgame>(SceneId::MAlphgame);
+}
 
 }  // namespace zv
