@@ -148,9 +148,12 @@ void alphgame::sceneset() {
   showWord();
 }
 
+// A quit lets the letters fall for one frame more, then goes back to the gate as a loss does, with no balloon
+// and the word game still unwon.
 void alphgame::updateScene() {
-  if (quitPressed()) return leave();
+  const bool quitting = quitPressed();
   playFrame();
+  if (quitting) leave();
 }
 
 void alphgame::wordComplete() {
