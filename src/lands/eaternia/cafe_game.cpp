@@ -20,6 +20,10 @@ constexpr Point orderPlaces[] = {{808, 0}, {808, 184}, {808, 376}};
 constexpr double servingReach = 688;
 constexpr std::pair<double, double> servingRows[] = {{72, 160}, {256, 344}, {448, 536}};
 
+// Each diner in a hat of his own, set on the top of the head.
+constexpr ArtName hats[] = {"eat5hat1"_art, "eat5hat2"_art, "eat5hat3"_art};
+constexpr Point hatPlace{24, -2};
+
 constexpr ArtName dishArt[] = {"eat5f1"_art, "eat5f2"_art, "eat5f3"_art,
                                "eat5f4"_art, "eat5f5"_art, "eat5f6"_art};
 
@@ -64,6 +68,7 @@ CafeGame::CafeGame(Scene& host, Rules rules)
     Clip& eater = Eaternians.emplace_back(display, "eaternian"_art, customerPlaces[which]);
     eater.scaleX = -1;
     eater.gotoAndStop(1);
+    eater.make<Clip>(display, hats[which], hatPlace);
     Clip& balloon = bals.emplace_back(display, "eaternia5bal"_art, orderPlaces[which]);
     balloon.gotoAndStop(1);
     balloon.visible = false;

@@ -40,7 +40,7 @@ class eaternia5 : public WalkScene {
   void dropCarried();
 
   CafeGame Game{*this, CafeGame::story()};
-  Clip Eaternian4 = clip("eaternian"_art, {264, 504});
+  Clip Eaternian4 = clip("eat5host"_art, {264, 504});
   Clip Qmark = clip("qmark"_art, {288, 504});
   Clip Coursecount = clip("coursecount"_art, {480, 256});
   Clip XIT = clip("nope"_art, {0, 560});

@@ -11,7 +11,6 @@
 namespace zv {
 namespace {
 
-constexpr int hostIndex = 3;  // of the `eaternian` clips: after the three diners
 constexpr BalloonId overflowed{360}, wellServed{361};
 
 // Where he points to take the waiting dish, to hand one over at each row of diners and to put one on the
@@ -142,7 +141,7 @@ void letTheBeltOverflow(Player& player) {
 void winServingGame(Player& player) {
   for (int game = 0; game < 5 && !player.world().woncafe; ++game) {
     if (player.balloon() == overflowed.number) player.closeBalloon();
-    ASSERT_NE(player.walkOnto("eaternian"_art, hostIndex), Stopped::NoWay);
+    ASSERT_NE(player.walkOnto("eat5host"_art), Stopped::NoWay);
     player.listen();
     serveCourses(player);
   }
@@ -152,7 +151,7 @@ void winServingGame(Player& player) {
 }
 
 void loseServingGame(Player& player) {
-  ASSERT_NE(player.walkOnto("eaternian"_art, hostIndex), Stopped::NoWay);
+  ASSERT_NE(player.walkOnto("eat5host"_art), Stopped::NoWay);
   closeBalloons(player);
   letTheBeltOverflow(player);
   EXPECT_EQ(player.listen(), overflowed.number);

@@ -15,7 +15,7 @@ class Cafe : public GameTest {
   Cafe() { enter(SceneId::Eaternia5, fromTheHall); }
 
   const CafeGame& game() { return dynamic_cast<const eaternia5&>(scene()).game(); }
-  int talkToHost() { return talkTo("eaternian"_art, 3); }
+  int talkToHost() { return talkTo("eat5host"_art); }
   bool quitShows() { return find("nope"_art) != nullptr; }
   const Clip* held() {
     const CafeGame& cafe = game();
@@ -35,7 +35,7 @@ class Cafe : public GameTest {
 };
 
 TEST_F(Cafe, TheFirstTalkGivesTheQuestAndSetsTheFirstCourseBehindItsBalloon) {
-  ASSERT_NE(walkOnto("eaternian"_art, 3), Stopped::NoWay);
+  ASSERT_NE(walkOnto("eat5host"_art), Stopped::NoWay);
   EXPECT_EQ(balloon(), 357);
   EXPECT_TRUE(world().talkedcafe);
   EXPECT_THAT(world().quests, Contains(QuestId::ServeCafe));
