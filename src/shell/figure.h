@@ -46,15 +46,26 @@ class Silhouette : public Clip {
   }
 };
 
+// Which part of a step is taken, and tested, first. Across first lets him slide along a wall while walking
+// sideways; up or down first suits a room of rows, where he should keep to his row until he has left it.
+enum class AxisOrder { AcrossFirst, UpDownFirst };
+
 // Moves a node one axis at a time, so that it slides along walls. `blocked(part)` is asked after each
 // axis, even one that does not move, and takes that part of the step back.
 template <class Blocked>
-void stepByAxis(Node& node, Point step, const Blocked& blocked) {
+void stepByAxis(Node& node, Point step, const Blocked& blocked, AxisOrder order = AxisOrder::AcrossFirst) {
   const Point start = node.position();
-  node.x += step.x;
-  if (blocked(Point{step.x, 0})) node.x = start.x;
-  node.y += step.y;
-  if (blocked(Point{0, step.y})) node.y = start.y;
+  const auto across = [&] {
+    node.x += step.x;
+    if (blocked(Point{step.x, 0})) node.x = start.x;
+  };
+  const auto upOrDown = [&] {
+    node.y += step.y;
+    if (blocked(Point{0, step.y})) node.y = start.y;
+  };
+  if (order == AxisOrder::UpDownFirst) upOrDown();
+  across();
+  if (order == AxisOrder::AcrossFirst) upOrDown();
 }
 
 }  // namespace zv

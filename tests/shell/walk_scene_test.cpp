@@ -124,6 +124,35 @@ TEST_F(Walking, AGateKeeperRefusesEveryStepIntoHisGateUntilItIsOpen) {
   EXPECT_EQ(world().scene, SceneId::Home);
 }
 
+TEST_F(Walking, WhereTheSceneSaysSoHeStepsUpOrDownBeforeAcross) {
+  enter(SceneId::Farm, DishYard::blockCorner - Point{24, 32});
+  push({1, 1}, 6);
+  EXPECT_EQ(place(), DishYard::blockCorner + Point(-16, 16));
+}
+
+TEST_F(Walking, WhatHeHoldsGoesWithHimWhenHeIsPutBackOrPushed) {
+  const auto held = [this] { return find("emblem"_art)->position() - place(); };
+  const Point inHands{24, -8};
+  const auto pushedBy = [this](Point direction, int steps) { return [=, this] { push(direction, steps); }; };
+  const auto fetched = [this] {
+    leaveOnFloor(ItemId::Battery, SceneId::Home, {500, 500});
+    world().fetchthis = ItemId::Battery;
+    world().dorgfetchtime = true;
+    frames(56);
+  };
+  for (const auto& [arrival, action] : std::initializer_list<std::pair<Point, std::function<void()>>>{
+           {DishYard::blockCorner + Point{-40, 80}, pushedBy({1, -1}, 6)},  // along a wall
+           {{480, 120}, pushedBy({0, -1}, 8)},                              // at a shut exit
+           {{64, 320}, fetched},                                            // by the dorg's dig
+       }) {
+    enter(SceneId::Farm, arrival);
+    action();
+    EXPECT_NE(place(), arrival);
+    EXPECT_EQ(held(), inHands) << "from " << arrival;
+    closeBalloon();
+  }
+}
+
 TEST_F(Walking, TheDorgBringsAnItemIn56FramesAndPushesHimAwayFromTheEdge) {
   leaveOnFloor(ItemId::Battery, SceneId::Home, {500, 500});
   enter(SceneId::Castle, {80, 320});

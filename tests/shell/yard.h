@@ -18,7 +18,7 @@ class Yard : public WalkScene {
 
   using WalkScene::WalkScene;
 
- private:
+ protected:
   void sceneset() override {
     addWalls("darkmask"_art, {wallX, 0});
     addPlayer();
@@ -39,6 +39,25 @@ class Yard : public WalkScene {
   }
 };
 
+// The yard with a block in its floor, where he steps up or down before across and holds a dish as well.
+class DishYard : public Yard {
+ public:
+  static constexpr Point blockCorner{400, 440};
+
+  using Yard::Yard;
+
+ private:
+  void sceneset() override {
+    Yard::sceneset();
+    addWalls("darkmask"_art, blockCorner);
+    axes = AxisOrder::UpDownFirst;
+    add(Dish);
+    holdInHands(&Dish);
+  }
+
+  Clip Dish = clip("emblem"_art, dood.position() + Point{24, -8});
+};
+
 class YardTest : public GameTest {
  protected:
   static const SceneRegistry& yards() {
@@ -48,6 +67,7 @@ class YardTest : public GameTest {
                                SceneId::HapHouse2, SceneId::Happyland1, SceneId::MDuel}) {
         scenes.add<Yard>(id);
       }
+      scenes.add<DishYard>(SceneId::Farm);
       return scenes;
     }();
     return registry;

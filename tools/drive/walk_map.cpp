@@ -106,7 +106,10 @@ std::vector<WalkMap::Visit> WalkMap::search(Point from, const Goal& goal) {
     for (const Point step : allSteps) {
       const Point there = here + step;
       if (!searched.contains(there) || probe(there).visited || !open(there)) continue;
-      if (step.x != 0 && !open({there.x, here.y})) continue;  // the step across is taken first
+      // The first part of a step is taken alone.
+      const bool acrossFirst = scene_.axisOrder() == AxisOrder::AcrossFirst;
+      if (step.x != 0 && step.y != 0 && !open(acrossFirst ? Point{there.x, here.y} : Point{here.x, there.y}))
+        continue;
       probe(there).visited = true;
       visits.push_back({there, next});
       if (goal(there)) return visits;

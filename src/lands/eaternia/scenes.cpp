@@ -1,9 +1,15 @@
 #include "lands/eaternia/scenes.h"
 
+#include "lands/eaternia/eaternia5.h"
+#include "lands/eaternia/mcafe.h"
+
 namespace zv {
 
 // The food land, east of the farm: the gate with its zants, the spice hall, the oven room, the cafe, the
 // singer's hall at the pit's edge and the bottomless pit, with their games.
-void addEaterniaScenes(SceneRegistry& scenes) { (void)scenes; }
+void addEaterniaScenes(SceneRegistry& scenes) {
+  scenes.add<eaternia5>(SceneId::Eaternia5);
+  scenes.add<mcafe>(SceneId::MCafe);
+}
 
 }  // namespace zv

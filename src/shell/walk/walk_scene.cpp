@@ -82,8 +82,10 @@ void WalkScene::updateScene() {
   beforeWalk();
   if (!gone()) updateSongHook();
   if (!gone()) updateFetch();
+  if (!gone()) moveHeldWithHim();
   if (!gone() && walking()) walkStep();
   if (!gone()) afterWalk();
+  if (!gone()) moveHeldWithHim();
   if (!gone()) updateSilhouettes();
 }
 
@@ -97,6 +99,16 @@ void WalkScene::updateFetch() {
   fetch_.reset();
   world.dorgfetchtime = false;
   mayBeWedged_ = true;
+}
+
+void WalkScene::holdInHands(Node* thing) {
+  held_ = thing;
+  heldBy_ = dood.position();
+}
+
+void WalkScene::moveHeldWithHim() {
+  if (held_) held_->moveBy(dood.position() - heldBy_);
+  heldBy_ = dood.position();
 }
 
 void WalkScene::updateSilhouettes() {

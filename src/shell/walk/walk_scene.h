@@ -42,6 +42,8 @@ class WalkScene : public Scene {
 
   // Whether the walk step runs: no balloon, menu, fetch, song or freeze of the scene's own holds it up.
   bool walking() const;
+  AxisOrder axisOrder() const { return axes; }
+  Node* heldInHands() const { return held_; }
 
   // Shows the carried item at the figure, as `addPlayer` does.
   void showCarriedItem();
@@ -82,6 +84,7 @@ class WalkScene : public Scene {
   virtual void pickedUp(ItemId item, const std::string& name);
 
   input Input{*this, dood};
+  AxisOrder axes = AxisOrder::AcrossFirst;
   bool frozen = false;  // a cut-scene: no walk step at all
   bool rooted = false;  // the walk step runs, but the figure does not move or turn by himself
   bool allowsPickUp = true;
@@ -98,6 +101,10 @@ class WalkScene : public Scene {
   Point stepStart() const { return stepStart_; }
   // The contact whose talk or `onContact` is running.
   const Contact& contact() const { return contact_; }
+
+  // Something that he holds besides the carried item, such as a dish, or null to let go. It goes with him by
+  // each of his steps and when he is put back or pushed as a whole; it keeps what anything else does to it.
+  void holdInHands(Node* thing);
 
  private:
   void updateScene() final;
@@ -116,6 +123,7 @@ class WalkScene : public Scene {
   bool itemIsStuck() const;
   void carryItem(bool wasStuck);
   void updateSilhouettes();
+  void moveHeldWithHim();
   void takeExit();
   void refuse(const Gate& gate);
   Clip& offerPrize(ArtName art, Prize prize, Action take);
@@ -129,6 +137,9 @@ class WalkScene : public Scene {
   Contact contact_;
   // A load finds everything back in its place, perhaps where he stood; the dorg's push heeds nothing.
   bool mayBeWedged_ = world.fromload;
+
+  Node* held_ = nullptr;
+  Point heldBy_;  // where he stood when it last went with him
 
   std::optional<Dig> dig_;
   std::unique_ptr<DorgFetch> fetch_;

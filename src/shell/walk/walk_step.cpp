@@ -24,10 +24,12 @@ void WalkScene::walkStep() {
 
   stepStart_ = dood.position();
   const bool itemWasStuck = itemIsStuck();
-  stepByAxis(dood, step, [this](Point part) { return runsIntoBlocker(dood, {.step = part}); });
+  stepByAxis(
+      dood, step, [this](Point part) { return runsIntoBlocker(dood, {.step = part}); }, axes);
   if (!gone()) touchTriggers();
   if (!gone() && allowsPickUp) touchDroppedItems();
   if (!gone()) carryItem(itemWasStuck);
+  if (!gone()) moveHeldWithHim();
   if (!gone()) afterStep();
   if (!gone()) takeExit();
 }
@@ -142,14 +144,17 @@ void WalkScene::carryItem(bool wasStuck) {
   Clip* carried = world.carriedClip();
   if (!carried) return;
   const Point stepEnd = dood.position();
-  stepByAxis(*carried, stepEnd - stepStart_, [&](Point part) {
-    const bool blocked =
-        world.carrying() && runsIntoBlocker(*carried, {.step = part, .byItem = true}) && !wasStuck;
-    if (blocked) dood.moveBy(part * -1);
-    return blocked;
-  });
+  stepByAxis(
+      *carried, stepEnd - stepStart_,
+      [&](Point part) {
+        const bool blocked =
+            world.carrying() && runsIntoBlocker(*carried, {.step = part, .byItem = true}) && !wasStuck;
+        if (blocked) dood.moveBy(part * -1);
+        return blocked;
+      },
+      axes);
 
-  // The figure's step down or up was tested after his step across. If the item has taken back only that one,
+  // The figure's second part of the step was tested after his first. If the item has taken back only one,
   // he may now be in a corner that he had walked around.
   if (dood.position() != stepEnd && (inBlocker(dood) || items.anyTouches(dood))) undoStep();
 }
@@ -187,6 +192,7 @@ void WalkScene::knockPlayerTo(Point place) {
 void WalkScene::placePlayer(Point place) {
   dood.moveTo(place);
   if (Clip* carried = world.carriedClip()) carried->moveTo(place + world.carryOffset());
+  moveHeldWithHim();
 }
 
 }  // namespace zv
