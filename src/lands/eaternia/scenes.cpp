@@ -1,9 +1,15 @@
 #include "lands/eaternia/scenes.h"
 
+#include "lands/eaternia/eaternia1.h"
+#include "lands/eaternia/meaternia1.h"
+
 namespace zv {
 
 // The food land, east of the farm: the gate with its zants, the spice hall, the oven room, the cafe, the
 // singer's hall at the pit's edge and the bottomless pit, with their games.
-void addEaterniaScenes(SceneRegistry& scenes) { (void)scenes; }
+void addEaterniaScenes(SceneRegistry& scenes) {
+  scenes.add<eaternia1>(SceneId::Eaternia1);
+  scenes.add<meaternia1>(SceneId::MEaternia1);
+}
 
 }  // namespace zv
