@@ -1,7 +1,9 @@
 #include "lands/eaternia/scenes.h"
 
 #include "lands/eaternia/eaternia1.h"
+#include "lands/eaternia/eaternia2.h"
 #include "lands/eaternia/meaternia1.h"
+#include "lands/eaternia/spiceinvader.h"
 
 namespace zv {
 
@@ -9,6 +11,9 @@ namespace zv {
 // singer's hall at the pit's edge and the bottomless pit, with their games.
 void addEaterniaScenes(SceneRegistry& scenes) {
   scenes.add<eaternia1>(SceneId::Eaternia1);
+  scenes.add<eaternia2>(SceneId::Eaternia2);
+  scenes.add<spiceinvader>(SceneId::Spiceinvader);
+  scenes.add<mspiceinvader>(SceneId::MSpiceinvader);
   scenes.add<meaternia1>(SceneId::MEaternia1);
 }
 
