@@ -24,7 +24,7 @@ constexpr int firstPennantFrame = 2;  // frame 1 of the foreground is the land u
 
 void eaternia1::sceneset() {
   world.addOracleHint(Land::Eaternia);
-  const bool infested = world.zants;
+  const bool infested = enteredInfested = world.zants;
 
   show("eaternia1bg"_art);
   addWalls("eaternia1spc"_art);
@@ -79,7 +79,7 @@ void eaternia1::offerGame() {
 void eaternia1::beforeWalk() {
   waitForDinner(Eaternian1);
   waitForDinner(Eaternian2);
-  if (Foreground && !world.zants && Foreground->currentFrame() < firstPennantFrame)
+  if (Foreground && !enteredInfested && Foreground->currentFrame() < firstPennantFrame)
     Foreground->gotoAndPlay(firstPennantFrame);
 
   if (offerTaken && !balloons.open() && game.numberfood == ZantGame::buns && !triglistener) startGame();

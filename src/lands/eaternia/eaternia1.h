@@ -44,8 +44,9 @@ class eaternia1 : public WalkScene {
   Clip Smoke = clip("eat1smoke"_art, {176, 448});
   Clip* Foreground = nullptr;
   Phase phase = Phase::Walking;
-  bool offerTaken = false;    // balloon 195 has been shown since the last give-up
-  bool triglistener = false;  // the game has started since the offer
+  bool offerTaken = false;       // balloon 195 has been shown since the last give-up
+  bool triglistener = false;     // the game has started since the offer
+  bool enteredInfested = false;  // the pennants and the smoke wait for the next visit after the win
   bool gatedown = false;
   bool gateMoved = false;
 };

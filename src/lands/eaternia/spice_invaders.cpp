@@ -28,6 +28,14 @@ constexpr int saltStart = 4, saltReset = -2;
 
 }  // namespace
 
+int launchKind(const std::array<int, SpiceInvaders::kinds>& wanted, Random& random) {
+  if (random.below(4) == 3) {
+    const auto first = std::ranges::find_if(wanted, [](int count) { return count > 0; });
+    if (first != wanted.end()) return static_cast<int>(first - wanted.begin()) + 1;
+  }
+  return random.below(SpiceInvaders::kinds) + 1;
+}
+
 SpiceInvaders::SpiceInvaders(zelvane& owner, Point entryPoint)
     : Scene(owner, entryPoint), Spices{clip("spice0"_art, jarPlaces[0]), clip("spice1"_art, jarPlaces[1]),
                                        clip("spice2"_art, jarPlaces[2]), clip("spice3"_art, jarPlaces[3]),
@@ -157,22 +165,14 @@ bool SpiceInvaders::strike(Shot& shot) {
 
 void SpiceInvaders::launch() {
   spicetime = 0;
-  const int kind = launchKind();
+  std::array<int, kinds> wants{};
+  for (int kind = 1; kind <= kinds; ++kind) wants[kind - 1] = wanted(kind);
+  const int kind = launchKind(wants, random);
   auto spice = std::make_unique<Clip>(display, "spiceattack"_art,
                                       Point{launchX, launchTop + random.below(launchRows)});
   spice->gotoAndStop(kind);
   flyers.add(*spice);
   spicestore.push_back({std::move(spice), kind});
-}
-
-// Three times in four any kind; else the first that the recipe still wants, if it wants any.
-int SpiceInvaders::launchKind() {
-  if (random.below(4) == 3) {
-    for (int kind = 1; kind <= kinds; ++kind) {
-      if (wanted(kind) > 0) return kind;
-    }
-  }
-  return random.below(kinds) + 1;
 }
 
 void SpiceInvaders::moveSpices() {

@@ -5,9 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "platform/random.h"
 #include "shell/scene.h"
 
 namespace zv {
+
+// The kind of the next spice to fly in: three times in four any kind, else the first that the recipe still
+// wants. In the frame that fills the recipe no jar wants any, and the spice is one of any kind.
+int launchKind(const std::array<int, 8>& wanted, Random& random);
 
 // Spice invaders, as the story and the replay share it: spices fly across the top of the kitchen, and the
 // chef at the bottom fires at the ones that the eight jars of the recipe still want. A spice that no jar
@@ -65,7 +70,6 @@ class SpiceInvaders : public Scene {
   void moveShots();
   bool strike(Shot& shot);
   void launch();
-  int launchKind();
   void moveSpices();
   void stepPhases();
 
