@@ -41,8 +41,9 @@ TEST_F(Gate, ScaringEveryZantOpensTheRoadSouthForGood) {
   EXPECT_EQ(talkTo("eaternian"_art, 1), 194);
   EXPECT_EQ(talkTo("eaternian"_art, 0), 193);
   ASSERT_EQ(walkOut(SceneId::Eaternia2), Stopped::Scene);
+  ASSERT_EQ(walkOut(SceneId::Eaternia1), Stopped::Scene);
+  EXPECT_EQ(place(), Point(480, 560));
 
-  enter(SceneId::Eaternia1, fromFarm);
   EXPECT_EQ(zants(), 0);
   EXPECT_FALSE(find("eaternia1gate"_art));
   EXPECT_TRUE(find("eat1smoke"_art));

@@ -57,6 +57,8 @@ TEST_F(SpiceHall, AFilledRecipeLaysTheTubaWhichWaitsUntilItIsTaken) {
   EXPECT_TRUE(find("qmark"_art));
   EXPECT_EQ(talkTo("eaternian"_art, 1), 204);
 
+  EXPECT_EQ(world().AUTOSAVE.get<bool>("droppedtuba"), true);
+
   // Left lying, it is shown again without the arrow.
   ASSERT_EQ(walkOut(SceneId::Eaternia3), Stopped::Scene);
   EXPECT_TRUE(tubaOnTheFloor());
