@@ -64,10 +64,12 @@ void eaternia1::addCooks() {
   // While the zants are here he offers the game at every touch, also after it was given up.
   Eaternian2.scaleX = -1;
   Eaternian2.gotoAndPlay(24);
+  constexpr Point headTop{-24, 4};
   addBlocker(Eaternian2,
              {.talks = {{.balloon = goSouth, .when = cleared}}, .onContact = [this](Contact contact) {
                 if (world.zants && !contact.byItem && !balloons.open()) offerGame();
               }});
+  show("eatcookhat"_art, Eaternian2.position() + headTop);
 }
 
 void eaternia1::offerGame() {

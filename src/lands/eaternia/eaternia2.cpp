@@ -14,6 +14,7 @@ constexpr double tossEnd = 264;  // where the pinch stops flying and falls into 
 constexpr double tossSpeed = 6;
 constexpr double panFloor = 448;
 constexpr int spiceKinds = 9;
+constexpr Point headTop{-24, 4};  // of a mirrored Eaternian
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void eaternia2::sceneset() {
   Eaternian1.gotoAndPlay(1);
   addCharacter(Eaternian1, {{.balloon = saffronRug}});
   addTrader();
+  show("eattraderhat"_art, Eaternian2.position() + headTop);
   addWalls("eaternia2obj"_art);
   addPlayer();
   if (!world.hastuba) add(Qmark);
@@ -35,6 +37,7 @@ void eaternia2::sceneset() {
   cook.scaleX = -1;
   cook.gotoAndPlay(48);
   Eaternian3 = &cook;
+  show("eatcookhat"_art, cook.position() + headTop);
 
   if (world.droppedtuba && !world.hastuba) layTuba();
 
