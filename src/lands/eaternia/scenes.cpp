@@ -1,13 +1,22 @@
 #include "lands/eaternia/scenes.h"
 
+#include "lands/eaternia/eaternia1.h"
+#include "lands/eaternia/eaternia2.h"
 #include "lands/eaternia/eaternia5.h"
 #include "lands/eaternia/mcafe.h"
+#include "lands/eaternia/meaternia1.h"
+#include "lands/eaternia/spiceinvader.h"
 
 namespace zv {
 
 // The food land, east of the farm: the gate with its zants, the spice hall, the oven room, the cafe, the
 // singer's hall at the pit's edge and the bottomless pit, with their games.
 void addEaterniaScenes(SceneRegistry& scenes) {
+  scenes.add<eaternia1>(SceneId::Eaternia1);
+  scenes.add<eaternia2>(SceneId::Eaternia2);
+  scenes.add<spiceinvader>(SceneId::Spiceinvader);
+  scenes.add<mspiceinvader>(SceneId::MSpiceinvader);
+  scenes.add<meaternia1>(SceneId::MEaternia1);
   scenes.add<eaternia5>(SceneId::Eaternia5);
   scenes.add<mcafe>(SceneId::MCafe);
 }

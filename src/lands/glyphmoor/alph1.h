@@ -32,7 +32,8 @@ class alph1 : public WalkScene {
   Clip _P = clip("p"_art, {760, 128});
   Clip _E = clip("e"_art, {288, 400});
   Clip Qmark = clip("qmark"_art, {832, 512});
-  std::array<Clip, 4> zants{clip("zant"_art), clip("zant"_art), clip("zant"_art), clip("zant"_art)};
+  std::array<Clip, 4> zants{clip("letterleaf"_art), clip("letterleaf"_art), clip("letterleaf"_art),
+                            clip("letterleaf"_art)};
   Clip* treeArrow = nullptr;
   bool playgame = false;  // the tree was touched while it starts the game
 };

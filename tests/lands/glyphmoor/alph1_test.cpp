@@ -101,7 +101,7 @@ TEST_P(Gate, PAndEOnlyTalkAndEHearsWhenNumericaFallsQuiet) {
 TEST_P(Gate, TheLeavesHangStillWhileABalloonIsOpen) {
   const auto leaves = [this] {
     std::vector<Point> places;
-    for (const Clip* zant : findAll("zant"_art)) places.push_back(zant->position());
+    for (const Clip* zant : findAll("letterleaf"_art)) places.push_back(zant->position());
     return places;
   };
   ASSERT_EQ(leaves().size(), 4u);
