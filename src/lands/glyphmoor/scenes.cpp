@@ -1,9 +1,17 @@
 #include "lands/glyphmoor/scenes.h"
 
+#include "lands/glyphmoor/aframe.h"
+#include "lands/glyphmoor/rframe.h"
+#include "lands/glyphmoor/wframe.h"
+
 namespace zv {
 
 // The land of letters, west of home: the gate, the statue square, A's room, the crossroads and the rooms of
 // W, X and R, with their games.
-void addGlyphmoorScenes(SceneRegistry& scenes) { (void)scenes; }
+void addGlyphmoorScenes(SceneRegistry& scenes) {
+  scenes.add<aframe>(SceneId::Aframe);
+  scenes.add<wframe>(SceneId::Wframe);
+  scenes.add<rframe>(SceneId::Rframe);
+}
 
 }  // namespace zv
