@@ -4,6 +4,17 @@
 namespace zv {
 namespace {
 
+// Somebody who swayed out over the player beside him would pin him there.
+TEST_F(GameTest, RAndTheBedInAsRoomCoverTheSamePixelsInEveryFrame) {
+  for (const ArtName name : {"_r"_art, "aframespc"_art}) {
+    const std::vector<Frame>& poses = platform().library.symbol(name).frames;
+    for (const Frame& pose : poses) {
+      EXPECT_EQ(pose.bounds, poses.front().bounds) << name.text;
+      EXPECT_TRUE(pose.picture->mask == poses.front().picture->mask) << name.text;
+    }
+  }
+}
+
 class RsRoom : public GameTest {
  protected:
   void visit() { enter(SceneId::Rframe, {480, 552}); }
