@@ -1,7 +1,10 @@
 #include "lands/glyphmoor/scenes.h"
 
+#include "lands/glyphmoor/aframe.h"
 #include "lands/glyphmoor/alph1.h"
 #include "lands/glyphmoor/alphgame.h"
+#include "lands/glyphmoor/rframe.h"
+#include "lands/glyphmoor/wframe.h"
 
 namespace zv {
 
@@ -11,6 +14,9 @@ void addGlyphmoorScenes(SceneRegistry& scenes) {
   scenes.add<alphgame>(SceneId::Alphgame);
   scenes.add<alph1>(SceneId::Alph1);
   scenes.add<malphgame>(SceneId::MAlphgame);
+  scenes.add<aframe>(SceneId::Aframe);
+  scenes.add<wframe>(SceneId::Wframe);
+  scenes.add<rframe>(SceneId::Rframe);
 }
 
 }  // namespace zv
