@@ -46,5 +46,6 @@ class Journey : public Player {
 void takeTheFirstRoad(Journey& journey);
 void helpTheHomeKingdom(Journey& journey);
 void crossHappid(Journey& journey);
+void crossGlyphmoor(Journey& journey);
 
 }  // namespace zv

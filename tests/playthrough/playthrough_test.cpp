@@ -8,6 +8,7 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(takeTheFirstRoad(journey));
   STEP(helpTheHomeKingdom(journey));
   STEP(crossHappid(journey));
+  STEP(crossGlyphmoor(journey));
 }
 
 TEST(Playthrough, ByTouch) { playAsFarAsItIsBuilt({}); }
