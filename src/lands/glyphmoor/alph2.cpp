@@ -43,9 +43,9 @@ void alph2::addStatue() {
     return;
   }
   addCharacter(show("alph2broken"_art, {656, 480}),
-               {{.balloon = 54_balloon, .when = [this] { return hSpoke; }, .then = [this] {
-                   world.addQuest(QuestId::RestoreStatue);
-                 }}});
+               {{.balloon = 54_balloon,
+                 .when = [this] { return hSpoke; },
+                 .then = [this] { world.addQuest(QuestId::RestoreStatue); }}});
 }
 
 void alph2::addH() {
@@ -65,24 +65,25 @@ void alph2::addH() {
   };
   Clip& H = show("h"_art, {760, 128});
   addCharacter(
-      H, {
-             {.balloon = 55_balloon,
-              .when = [this, carriesPiece] { return !carriesPiece() && !world.wonnumsong; },
-              .then = firstWords},
-             {.balloon = 390_balloon,
-              .when = [this, carriesPiece] { return !carriesPiece() && world.wonnumsong && !world.gavepiece; },
-              .then = askForPiece},
-             {.balloon = 391_balloon, .when = [this] { return world.wonstatue; }, .then = hideMark},
-             {.balloon = 392_balloon,
-              .when = [this] { return world.gavepiece && !world.wonstatue; },
-              .then = hideMark,
-              .afterClose = [this] { startPuzzle(); }},
-             {.balloon = 393_balloon,
-              .when = [this] { return world.wonnumsong; },
-              .takes = ItemId::StatuePiece,
-              .then = takePiece,
-              .afterClose = [this] { startPuzzle(); }},
-         });
+      H,
+      {
+          {.balloon = 55_balloon,
+           .when = [this, carriesPiece] { return !carriesPiece() && !world.wonnumsong; },
+           .then = firstWords},
+          {.balloon = 390_balloon,
+           .when = [this, carriesPiece] { return !carriesPiece() && world.wonnumsong && !world.gavepiece; },
+           .then = askForPiece},
+          {.balloon = 391_balloon, .when = [this] { return world.wonstatue; }, .then = hideMark},
+          {.balloon = 392_balloon,
+           .when = [this] { return world.gavepiece && !world.wonstatue; },
+           .then = hideMark,
+           .afterClose = [this] { startPuzzle(); }},
+          {.balloon = 393_balloon,
+           .when = [this] { return world.wonnumsong; },
+           .takes = ItemId::StatuePiece,
+           .then = takePiece,
+           .afterClose = [this] { startPuzzle(); }},
+      });
 }
 
 void alph2::addO() {

@@ -116,7 +116,8 @@ void Blueprint::drag(Point point) {
   Clip& piece = *statstore[thisone].clip;
   const Point before = truncated(piece.position());
   piece.moveTo(point - grab_);
-  const bool offTheSheet = piece.x > playArea.right || piece.x < 0 || piece.y > playArea.bottom || piece.y < 0;
+  const bool offTheSheet =
+      piece.x > playArea.right || piece.x < 0 || piece.y > playArea.bottom || piece.y < 0;
   if (offTheSheet || meetsButton(piece)) piece.moveTo(before);
 }
 

@@ -25,7 +25,7 @@ class Blueprint {
 
   struct Piece {
     Clip* clip;
-    int number;  // 1 to 7
+    int number;    // 1 to 7
     int turn = 0;  // 0, 90, 180 or -90
   };
 
