@@ -25,9 +25,12 @@ BlueprintHand::BlueprintHand(Player& player, std::uint64_t seed, int lagFrames, 
 
 const Clip& BlueprintHand::piece(int number) const { return *player_.find(pieceArt[number - 1]); }
 
+// One that has clicked in lies on the plan, beneath the buttons.
 bool BlueprintHand::sits(int number) const {
   const Clip& clip = piece(number);
-  return clip.position() == Blueprint::slots[number - 1] && standsUpright(clip);
+  const Node& sheet = *clip.parent();
+  return clip.position() == Blueprint::slots[number - 1] && standsUpright(clip) &&
+         sheet.indexOf(clip) < sheet.indexOf(*player_.find("statflip"_art));
 }
 
 Point BlueprintHand::off(Point aim) {
@@ -89,26 +92,29 @@ bool BlueprintHand::seat(int number, int mostFrames) {
     player_.tap(grabbed);
     straighten(number);
 
-    look();
-    const std::optional<Point> again = handleOf(number);
-    if (!again) continue;
-    const Point from = off(*again);
-    const Point grip = from - piece(number).position();
-    const Point to = off(Blueprint::slots[number - 1]) + grip;
-    player_.press(from);
-    player_.frames();
-    for (Point at = from; at != to;) {
-      const Point way = to - at;
-      const double length = std::hypot(way.x, way.y);
-      at = length <= dragStep ? to : at + way * (dragStep / length);
-      player_.move(at);
-      player_.frames();
-    }
-    look();
-    player_.release();
-    player_.frames();
+    drop(number, Blueprint::slots[number - 1]);
   }
   return true;
+}
+
+void BlueprintHand::drop(int number, Point place) {
+  look();
+  const std::optional<Point> handle = handleOf(number);
+  if (!handle) return;
+  const Point from = off(*handle);
+  const Point to = off(place) + (from - piece(number).position());
+  player_.press(from);
+  player_.frames();
+  for (Point at = from; at != to;) {
+    const Point way = to - at;
+    const double length = std::hypot(way.x, way.y);
+    at = length <= dragStep ? to : at + way * (dragStep / length);
+    player_.move(at);
+    player_.frames();
+  }
+  look();
+  player_.release();
+  player_.frames();
 }
 
 bool BlueprintHand::solve(int mostFrames) {

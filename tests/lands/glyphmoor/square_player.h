@@ -22,15 +22,19 @@ class BlueprintHand {
   bool seat(int piece, int mostFrames = 24 * 60);
 
   void closeOpening();
+  // Takes hold of the fragment and drags it until its origin is at `place`, as near as the hand can.
+  void drop(int piece, Point place);
   void pressExit() { tapNear(exitButton); }
   // Turns and mirrors the fragment that the buttons act on until it stands upright.
   void straighten(int piece);
 
   static constexpr Point exitButton{80, 80};
 
- private:
   const Clip& piece(int number) const;
+  // Clicked into its place.
   bool sits(int number) const;
+
+ private:
   // A point well inside what the fragment shows, where no loose fragment of a higher number lies.
   std::optional<Point> handleOf(int number) const;
   Point off(Point aim);
