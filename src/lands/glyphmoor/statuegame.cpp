@@ -73,7 +73,6 @@ void Blueprint::press(Point point) {
     scene_.world.playEffect("blueprintgrab"_sound);
     grab_ = truncated(point - piece.position());
     scene_.add(piece);
-    if (Mega->visible) scene_.add(*Mega);
     donescan = held_ = true;
     thisone = index;
     return;
