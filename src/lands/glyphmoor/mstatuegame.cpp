@@ -14,9 +14,12 @@ void mstatuegame::sceneset() {
   puzzle.onExit = [this] { quit(); };
   // The clock starts with the press that closes the opening balloon.
   hold(touched.subscribe([this](Point point) {
-    if (!puzzle.running && balloons.open() && Balloon::closeArea.strictlyContains(point)) startClock();
+    if (phase == Phase::Intro && balloons.open() && Balloon::closeArea.strictlyContains(point)) startClock();
   }));
-  balloons.say(howToPlay, [this] { puzzle.running = !replay.over(); });
+  balloons.say(howToPlay, [this] {
+    phase = Phase::Puzzle;
+    puzzle.running = true;
+  });
   replay.begin();
 }
 
@@ -26,37 +29,39 @@ void mstatuegame::startClock() {
 }
 
 void mstatuegame::onPress(Point point) {
-  if (!replay.over()) puzzle.press(point);
+  if (phase == Phase::Puzzle) puzzle.press(point);
 }
 void mstatuegame::onMove(Point point) {
-  if (!replay.over()) puzzle.drag(point);
+  if (phase == Phase::Puzzle) puzzle.drag(point);
 }
 void mstatuegame::onRelease(Point) {
-  if (!replay.over()) puzzle.release();
+  if (phase == Phase::Puzzle) puzzle.release();
 }
 
 void mstatuegame::updateScene() {
-  if (playwin) {
-    puzzle.flashChalice();
-    return;
+  switch (phase) {
+    case Phase::Intro:
+    case Phase::Over:
+      return;
+    case Phase::Puzzle:
+      time = static_cast<double>(world.platform.now() - starttime) / 1000;
+      replay.show("time =\n" + scoreText(time));
+      if (!puzzle.solved()) return;
+      phase = Phase::Won;
+      replay.gameOver(play("statwin"_sound), time, [this] { atPanel(); });
+      [[fallthrough]];
+    case Phase::Won:
+      puzzle.flashChalice();  // until the fanfare ends, with no end to its growing
   }
-  if (!puzzle.running) return;
-  time = static_cast<double>(world.platform.now() - starttime) / 1000;
-  replay.show("time =\n" + scoreText(time));
-  if (!puzzle.solved()) return;
-
-  puzzle.running = false;
-  playwin = true;
-  puzzle.flashChalice();
-  replay.gameOver(play("statwin"_sound), time, [this] { atPanel(); });
 }
 
 void mstatuegame::quit() {
+  phase = Phase::Over;
   replay.gameOver(play("buttonclick"_sound), std::nullopt, [this] { atPanel(); });
 }
 
 void mstatuegame::atPanel() {
-  playwin = false;
+  phase = Phase::Over;
   puzzle.hideChalice();
   replay.label.x = labelPlace.x;
 }

@@ -29,9 +29,10 @@ class mstatuegame : public Scene {
 
   Blueprint puzzle{*this};
   Replay replay{*this, "mblueprinttext"_art, labelPlace};
+  enum class Phase { Intro, Puzzle, Won, Over };
+  Phase phase = Phase::Intro;
   std::int64_t starttime = 0;
   double time = 0;
-  bool playwin = false;
 };
 
 }  // namespace zv

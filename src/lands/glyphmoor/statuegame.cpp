@@ -152,23 +152,33 @@ void statuegame::sceneset() {
   puzzle.build();
   puzzle.onExit = [this] {
     play("buttonclick"_sound);
-    exit = true;
+    phase = Phase::Left;
   };
-  balloons.say(howToPlay, [this] { puzzle.running = true; });
+  balloons.say(howToPlay, [this] {
+    phase = Phase::Puzzle;
+    puzzle.running = true;
+  });
 }
 
 // The story leaves the same way whether the statue stands or not; only the win marks it.
 void statuegame::updateScene() {
-  if (exit) return goBack();
-  if (!puzzle.running || !puzzle.solved()) return;
-  if (std::exchange(firstWinFrame, false)) play("statwin"_sound);
-  // Grown four times over, long after it has faded, the statue stands.
-  if (puzzle.flashChalice() >= 4 - growth / 2) {
-    world.wonstatue = true;
-    goBack();
+  switch (phase) {
+    case Phase::Intro:
+      return;
+    case Phase::Left:
+      return goBack();
+    case Phase::Puzzle:
+      if (!puzzle.solved()) return;
+      phase = Phase::Won;
+      play("statwin"_sound);
+      [[fallthrough]];
+    case Phase::Won:
+      // Grown four times over, long after it has faded, the statue stands.
+      if (puzzle.flashChalice() >= 4 - growth / 2) {
+        world.wonstatue = true;
+        goBack();
+      }
   }
 }
-
-void statuegame::goBack() { leaveTo(SceneId::Alph2, entry); }
 
 }  // namespace zv

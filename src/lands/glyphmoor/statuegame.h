@@ -42,8 +42,6 @@ class Blueprint {
   void release();
 
   bool solved() const { return statstore.empty(); }
-  const std::vector<Piece>& loose() const { return statstore; }
-  std::size_t selected() const { return thisone; }
   static bool upright(const Clip& piece, int turn);
 
   // The chalice of the win, above the fragments: the first call shows it, and each flashes and grows it.
@@ -88,11 +86,11 @@ class statuegame : public Scene {
   void onPress(Point point) override { puzzle.press(point); }
   void onMove(Point point) override { puzzle.drag(point); }
   void onRelease(Point) override { puzzle.release(); }
-  void goBack();
+  void goBack() { leaveTo(SceneId::Alph2, entry); }
 
+  enum class Phase { Intro, Puzzle, Won, Left };
   Blueprint puzzle{*this};
-  bool exit = false;
-  bool firstWinFrame = true;
+  Phase phase = Phase::Intro;
 };
 
 }  // namespace zv
