@@ -32,6 +32,16 @@ void winTheFlute(Journey& journey) {
   EXPECT_TRUE(journey.completed(QuestId::WordsGame));
 }
 
+// A's lullaby, with the flute in the band; the track piece it lays is wanted in Techville.
+void winTheLullaby(Journey& journey) {
+  STEP(journey.go({Alph2, Aframe}));
+  STEP(journey.winSong("_a"_art, {Flute, Piano, Sax}));
+  ASSERT_TRUE(journey.world().isasleep);
+  STEP(journey.touch("trackpiece"_art));
+  ASSERT_EQ(journey.world().inventory, ItemId::TrackPiece);
+  EXPECT_TRUE(journey.completed(QuestId::GlyphmoorSong));
+}
+
 }  // namespace
 
 void crossGlyphmoor(Journey& journey) {
@@ -39,6 +49,7 @@ void crossGlyphmoor(Journey& journey) {
     STEP(journey.putDownItem());
   }
   STEP(winTheFlute(journey));
+  STEP(winTheLullaby(journey));
 }
 
 }  // namespace zv
