@@ -1,9 +1,11 @@
 #include "lands/eaternia/scenes.h"
 
+#include "lands/eaternia/eaternia4.h"
+
 namespace zv {
 
 // The food land, east of the farm: the gate with its zants, the spice hall, the oven room, the cafe, the
 // singer's hall at the pit's edge and the bottomless pit, with their games.
-void addEaterniaScenes(SceneRegistry& scenes) { (void)scenes; }
+void addEaterniaScenes(SceneRegistry& scenes) { scenes.add<eaternia4>(SceneId::Eaternia4); }
 
 }  // namespace zv
