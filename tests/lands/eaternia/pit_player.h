@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
+#include "lands/eaternia/reflexes.h"
 #include "support/game_test.h"
 
 // The bottomless pit, played by touches alone.
 
 namespace zv {
-
-// How quick and how sure a player's finger is.
-struct Reflexes {
-  std::uint64_t seed = 1;
-  int lag = 0;          // frames between what happens and his seeing it
-  double aimError = 0;  // points that his finger may land off what he aims at
-};
 
 enum class Steering { Dodge, Collide };
 
