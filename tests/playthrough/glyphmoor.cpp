@@ -50,6 +50,8 @@ void crossGlyphmoor(Journey& journey) {
   }
   STEP(winTheFlute(journey));
   STEP(winTheLullaby(journey));
+  STEP(journey.go({Alph2, Alph1, Home, Castle}));
+  STEP(journey.putDownItem());
 }
 
 }  // namespace zv
