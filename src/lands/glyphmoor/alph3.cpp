@@ -7,7 +7,8 @@ struct Flame {
   Point place;
   int firstFrame;  // so that they flicker out of step
 };
-constexpr Flame flames[] = {{{728, 456}, 1}, {{752, 472}, 3}, {{824, 464}, 4}, {{784, 440}, 2}, {{840, 408}, 6}};
+constexpr Flame flames[] = {
+    {{728, 456}, 1}, {{752, 472}, 3}, {{824, 464}, 4}, {{784, 440}, 2}, {{840, 408}, 6}};
 
 constexpr Point embersPlace{776, 454};
 constexpr Point smokeStart{752, 448};
@@ -65,10 +66,9 @@ void alph3::beforeStep() {
 void alph3::addExits() {
   addExit({.zone = southRoad, .to = SceneId::Warzone, .entry = {800, 80}});
   addExit({.zone = doorW, .to = SceneId::Wframe, .entry = {480, 552}});
-  addExit({.zone = doorX,
-           .to = SceneId::Xframe,
-           .entry = {480, 552},
-           .before = [this] { world.fromxgame = false; }});
+  addExit({.zone = doorX, .to = SceneId::Xframe, .entry = {480, 552}, .before = [this] {
+             world.fromxgame = false;
+           }});
   addExit({.zone = doorR, .to = SceneId::Rframe, .entry = {480, 552}});
   addExit({.zone = northRoad, .to = SceneId::Alph2, .entry = {480, 560}});
 }

@@ -51,9 +51,7 @@ void xframe::sceneset() {
 
 void xframe::addMachine() {
   const auto wakes = [this] { return testOpen() && !world.fromxgame; };
-  const auto explains = [this] {
-    balloons.say(machineExplains, [this] { machineSaid = true; });
-  };
+  const auto explains = [this] { balloons.say(machineExplains, [this] { machineSaid = true; }); };
   addBlocker(Machine, {.talks = {{.balloon = machineWakes, .when = wakes, .afterClose = explains}},
                        .onContact = [this](Contact touch) {
                          if (!touch.byItem && testOpen()) xgame = true;

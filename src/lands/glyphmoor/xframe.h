@@ -34,7 +34,7 @@ class xframe : public WalkScene {
   Clip Greenblast = clip("greenblast"_art, {576, 360});
   Clip* standing = nullptr;  // the letter on the machine
 
-  bool xgame = false;       // the machine has been touched while the test is open
+  bool xgame = false;        // the machine has been touched while the test is open
   bool machineSaid = false;  // its instructions have been given this visit (or need not be)
   bool blasting = false;     // the zap-off plays
 };
