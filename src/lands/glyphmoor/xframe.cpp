@@ -1,5 +1,7 @@
 #include "lands/glyphmoor/xframe.h"
 
+#include <iterator>
+
 #include "lands/glyphmoor/xtreye.h"
 
 namespace zv {
@@ -33,7 +35,8 @@ void xframe::sceneset() {
   if (world.fromxgame) {
     machineSaid = true;  // back from the test, a touch of the machine starts it again at once
     if (world.xtreyegot != 0) add(MachineArrow);
-    if (world.xtreyegot >= 0 && world.xtreyegot < xtreye::timedOut) {
+    // Only a letter of the vault: a number from a damaged record stands nobody there.
+    if (world.xtreyegot >= 0 && world.xtreyegot < static_cast<int>(std::size(zappableLetters))) {
       standing = &show(zappableLetters[world.xtreyegot], letterOnMachine);
     }
   }

@@ -72,6 +72,10 @@ TEST_F(XsRoom, TheWrongLetterStandsOnTheMachineWithXsTip) {
   EXPECT_EQ(letterOnMachine()->symbol().name, "_c");
   EXPECT_EQ(letterOnMachine()->position(), Point(576, 320));
   EXPECT_EQ(walkOnto("xframespc"_art), Stopped::Scene);
+
+  returnWith(42);  // from a damaged record
+  EXPECT_EQ(listen(), 80);
+  EXPECT_FALSE(letterOnMachine());
 }
 
 TEST_F(XsRoom, ForTheZXThanksThePlayerLaysTheHeartAndZapsTheZHome) {
