@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 
+#include "drive/thumb.h"
 #include "lands/glyphmoor/xtreye.h"
 #include "support/game_test.h"
 
@@ -29,6 +30,7 @@ class XtreyeSearcher {
       act(sights_.front());
       player_.frames();
     }
+    thumb_.lift();
     player_.release();
   }
 
@@ -55,6 +57,7 @@ class XtreyeSearcher {
   }
 
   void act(const Sight& seen) {
+    cross_ = seen.cross;
     if (++sinceAim_ >= tapEvery) {
       sinceAim_ = 0;
       aim_ = {(random_.uniform() * 2 - 1) * eyes_.aimError, (random_.uniform() * 2 - 1) * eyes_.aimError};
@@ -81,8 +84,15 @@ class XtreyeSearcher {
 
   static bool near(Point a, Point b) { return std::abs(a.x - b.x) < 24 && std::abs(a.y - b.y) < 24; }
 
+  // A finger held where the cross should go; with the pad, the thumb pushed that way from where it first
+  // pressed.
   void hold(Point at) {
     at = {std::clamp(at.x, 1.0, 959.0), std::clamp(at.y, 1.0, 630.0)};
+    if (player_.world().dpadcontrol) {
+      const Point way = at - cross_;
+      const auto dead = [](double part) { return std::abs(part) < 8 ? 0 : part; };
+      return thumb_.steer(cross_, {dead(way.x), dead(way.y)});
+    }
     if (!pressed_) {
       player_.press(at);
       pressed_ = true;
@@ -92,6 +102,11 @@ class XtreyeSearcher {
   }
 
   void tap(Point at) {
+    if (player_.world().dpadcontrol) {
+      thumb_.lift();
+      sinceTap_ = 0;
+      return player_.tap(at);
+    }
     if (pressed_) player_.release();
     pressed_ = false;
     sinceTap_ = 0;
@@ -102,6 +117,8 @@ class XtreyeSearcher {
   const Eyes eyes_;
   Random random_;
   std::deque<Sight> sights_;
+  Thumb thumb_{player_};
+  Point cross_;
   std::optional<Point> lastSeen_;
   Point aim_;
   std::size_t leg_ = 0;
