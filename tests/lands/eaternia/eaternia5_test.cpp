@@ -86,7 +86,7 @@ TEST_F(Cafe, AHeldDishStaysInHisHandsWhenAShutDoorOrAnItemOnTheFloorPutsHimBack)
   struct PutBack {
     Point stand, way, stop;
   };
-  for (const auto& [stand, way, stop] : {PutBack{{480, 560}, {0, 1}, {480, 560}},  // by the shut door
+  for (const auto& [stand, way, stop] : {PutBack{{480, 560}, {0, 1}, {480, 560}},      // by the shut door
                                          PutBack{{480, 456}, {0, -1}, {480, 448}}}) {  // by the item
     walkTo(stand);
     ASSERT_EQ(place(), stand);

@@ -146,13 +146,14 @@ TEST_F(OvenFixTest, EachOvenOfTheReplayStartsFullerAndFillsFaster) {
   closeBalloon();
   frames();
   for (const auto& [ovens, start, climb] : {std::tuple{1, -335.0, 1.25}, {2, -310.0, 1.5}}) {
-    for (int blows = 0; blows < 5 && !std::ranges::count(texts(), "score = " + std::to_string(ovens)); ++blows) {
+    const std::string score = "score = " + std::to_string(ovens);
+    for (int blows = 0; blows < 5 && !std::ranges::count(texts(), score); ++blows) {
       const_cast<Clip&>(game().valve()).moveTo({480, 320});
       const_cast<Clip&>(game().crosshair()).moveTo({480, 320});
       press({480, 320});
       release();
     }
-    EXPECT_THAT(texts(), Contains("score = " + std::to_string(ovens)));
+    EXPECT_THAT(texts(), Contains(score));
     EXPECT_EQ(game().pressure(), start);
     EXPECT_THAT(sounds(), Contains("bwin"));
     ASSERT_TRUE(until([this, start] { return game().pressure() != start; }, 240));
