@@ -101,6 +101,19 @@ TEST_F(WordsGame, AQuitInTheFrameThatEndsTheGameWaitsForTheEndBalloon) {
   EXPECT_FALSE(quitter.world().wonword);
 }
 
+// From its start at 440 the bucket goes 16 a frame, so the step that would take it past the edge stays
+// undone.
+TEST_F(WordsGame, TheBucketStopsAtTheLeftEdge) {
+  toTheTree();
+  closeBalloon();
+  Thumb thumb(*this);
+  for (int frame = 0; frame < 30; ++frame) {
+    thumb.steer(find("bucket"_art)->position(), {-1, 0});
+    frames();
+  }
+  EXPECT_EQ(find("bucket"_art)->x, 8);
+}
+
 TEST_F(WordsGame, EachWrongLetterTakesTheRightmostLifeAndTheThirdLoses) {
   toTheTree();
   closeBalloon();
