@@ -26,12 +26,14 @@ constexpr double coinLands = 400;
 constexpr double coinStep = 32;
 constexpr int spinForever = 999;
 
-}  // namespace
-
-int vipgame::winnings(int stake) {
+// Five times the stake, as far as the balance can count: it is saved at once, and the next load must be
+// able to read it back.
+int winnings(int stake) {
   const std::int64_t won = std::int64_t{stake} * payout;
   return static_cast<int>(std::min<std::int64_t>(won, std::numeric_limits<int>::max()));
 }
+
+}  // namespace
 
 void vipgame::sceneset() {
   add(Vipbg);

@@ -11,9 +11,6 @@ class vipgame : public Scene {
  public:
   using Scene::Scene;
 
-  // Five times the stake, as far as the purse can count.
-  static int winnings(int stake);
-
  private:
   enum class Phase { Idle, Refusing, Tossing, Landed, Returning, Result };
 
