@@ -1,6 +1,8 @@
 #include "drive/thumb.h"
 #include "lands/partopia/part3_player.h"
+#include "lands/partopia/part4_player.h"
 #include "lands/partopia/vipgame_player.h"
+#include "support/arrange.h"
 
 namespace zv {
 namespace {
@@ -123,6 +125,23 @@ TEST_F(VipStreet, TheVipDoorLeadsToTheTossOnlyOnceItsBalloonIsClosed) {
   walkOut(SceneId::Part2);
   EXPECT_TRUE(until([this] { return balloon() != 0; }, 2));
   EXPECT_EQ(balloon(), 407);
+}
+
+// The club's errand and the street's, one after the other, by the touches that the story will use. The way
+// between them, through the hub and the bet hall, is somebody else's.
+TEST_F(VipStreet, TheDocumentFromTheClubBuysTheChaliceAndTheCoinTossLetsHimGo) {
+  pickStartingLineUps(world());
+  enter(SceneId::Part4, {480, 560});
+  ASSERT_NO_FATAL_FAILURE(
+      winPartopiaSong(*this, {InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Sax}));
+  world().dacos = 200;
+  visit();
+  ASSERT_NO_FATAL_FAILURE(tradeDocumentForChalice(*this));
+  EXPECT_THAT(world().completedquests, ElementsAre(QuestId::BringDocument, QuestId::PartopiaSong));
+  const bool won = playOneVipRound(*this);
+  EXPECT_EQ(world().scene, SceneId::Part3);
+  EXPECT_EQ(world().dacos, won ? 1000 : 0);
+  EXPECT_TRUE(walkScene().walking());
 }
 
 TEST_F(VipStreet, ComingInAtTheBottomDoesNotLeaveAgain) {
