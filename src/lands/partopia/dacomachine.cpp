@@ -1,0 +1,78 @@
+#include "lands/partopia/dacomachine.h"
+
+#include <cmath>
+
+namespace zv {
+
+dacomachine::dacomachine(zelvane& owner, Point entryPoint)
+    : Scene(owner, entryPoint),
+      xpos(static_cast<int>(std::trunc(entryPoint.x))),
+      ypos(static_cast<int>(std::trunc(entryPoint.y))) {}
+
+void dacomachine::sceneset() {
+  Dacobg.gotoAndStop(static_cast<int>(Phase::Idle));
+  add(Dacobg);
+  add(Dacoescape);
+  for (Clip& button : Daco) add(button);
+  writeCounter();
+  add(counter);
+}
+
+// The machine waits for the end of the sound that it started last. One that has stopped, or never started,
+// counts as ended, so the machine is never left busy.
+void dacomachine::updateScene() {
+  if (phase_ == Phase::Idle || dacoaudio.playing()) return;
+  if (phase_ == Phase::Spinning) return soundfinished();
+  showPhase(Phase::Idle);
+}
+
+Node* dacomachine::buttonAt(Point point) {
+  if (Dacoescape.covers(point)) return &Dacoescape;
+  for (Clip& button : Daco) {
+    if (button.covers(point)) return &button;
+  }
+  return nullptr;
+}
+
+void dacomachine::onPress(Point point) { pressedOn = buttonAt(point); }
+
+// Taps while a bet or a refusal is shown do nothing, and are not kept for later.
+void dacomachine::onRelease(Point point) {
+  Node* tapped = std::exchange(pressedOn, nullptr);
+  if (!tapped || tapped != buttonAt(point) || phase_ != Phase::Idle || left) return;
+  if (tapped == &Dacoescape) return escape();
+  for (std::size_t which = 0; which < Daco.size(); ++which) {
+    if (tapped == &Daco[which]) return bet(bets[which].dacos);
+  }
+}
+
+// The outcome is settled and saved at the tap; the counter tells it once the coin has stopped.
+void dacomachine::bet(int stake) {
+  if (world.dacos < stake) return showPhase(Phase::Refused, "dacoout"_sound);
+  win = random.below(2) == 0;
+  world.dacos += win ? 2 * stake : -stake;
+  world.keep("dacos", world.dacos);
+  playsong();
+}
+
+void dacomachine::playsong() { showPhase(Phase::Spinning, "dacosong"_sound); }
+
+void dacomachine::soundfinished() {
+  writeCounter();
+  if (!win) return showPhase(Phase::Lost, "dacowin"_sound);
+  showPhase(Phase::Won, "dacolose"_sound);
+  world.keepDacos();
+}
+
+void dacomachine::showPhase(Phase phase, SoundName sound) {
+  phase_ = phase;
+  Dacobg.gotoAndStop(static_cast<int>(phase));
+  dacoaudio = phase == Phase::Idle ? Channel() : world.platform.audio.play(sound);
+}
+
+void dacomachine::escape() {
+  left = true;
+  leaveTo(SceneId::Part2, {static_cast<double>(xpos), static_cast<double>(ypos)});
+}
+
+}  // namespace zv
