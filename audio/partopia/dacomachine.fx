@@ -1,12 +1,12 @@
 % The betting machine of the bet hall. It waits for each of these to end, so their lengths are its pace:
-% a bet takes the spin and then its result, about two and a half seconds.
+% a bet takes the spin and then its result, a little over two seconds.
 
 % The coin flips behind the glass: a ratchet that ticks ever slower over a whirr that winds down.
-effect dacosong length=1.5 gain=-2
-  drums tempo=300 reverb=0.05: claves XxXxXxXxXxXxxx.x..x...x.....
-  synth gain=-10: 1.4 sawtooth 900:300 tremolo 18 60 fade 0.02 1.4 0.4
+effect dacosong length=1.25 gain=-2
+  drums tempo=300 reverb=0.05: claves XxXxXxXxXxxx.x..x...x...
+  synth gain=-10: 1.15 sawtooth 900:300 tremolo 18 60 fade 0.02 1.15 0.35
     then: lowpass 1600
-  synth at=1.3 gain=-6: 0.12 sine 1400 fade 0.001 0.12 0.1
+  synth at=1.08 gain=-6: 0.12 sine 1400 fade 0.001 0.12 0.1
 
 % Heads: coins pour into the tray under a quick bright arpeggio.
 effect dacolose length=1.1 gain=-1

@@ -18,10 +18,15 @@ void dacomachine::sceneset() {
   add(counter);
 }
 
-// The machine waits for the end of the sound that it started last. One that has stopped, or never started,
-// counts as ended, so the machine is never left busy.
+// A sound that stopped, or never started, without telling its end counts as ended a frame later, so the
+// machine is never left busy.
 void dacomachine::updateScene() {
   if (phase_ == Phase::Idle || dacoaudio.playing()) return;
+  if (++silentFrames > 1) soundEnded();
+}
+
+// The machine waits for the end of the sound that it started last.
+void dacomachine::soundEnded() {
   if (phase_ == Phase::Spinning) return soundfinished();
   showPhase(Phase::Idle);
 }
@@ -34,7 +39,7 @@ Node* dacomachine::buttonAt(Point point) {
   return nullptr;
 }
 
-void dacomachine::onPress(Point point) { pressedOn = buttonAt(point); }
+void dacomachine::onPress(Point point) { pressedOn = phase_ == Phase::Idle ? buttonAt(point) : nullptr; }
 
 // Taps while a bet or a refusal is shown do nothing, and are not kept for later.
 void dacomachine::onRelease(Point point) {
@@ -67,7 +72,13 @@ void dacomachine::soundfinished() {
 void dacomachine::showPhase(Phase phase, SoundName sound) {
   phase_ = phase;
   Dacobg.gotoAndStop(static_cast<int>(phase));
-  dacoaudio = phase == Phase::Idle ? Channel() : world.platform.audio.play(sound);
+  silentFrames = 0;
+  if (phase == Phase::Idle) {
+    dacoaudio = Channel();
+    return;
+  }
+  dacoaudio = world.platform.audio.play(sound);
+  afterSound(dacoaudio, [this] { soundEnded(); });
 }
 
 void dacomachine::escape() {

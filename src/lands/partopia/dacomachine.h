@@ -20,6 +20,8 @@ class dacomachine : public Scene {
   };
   static constexpr std::array<Bet, 3> bets{{{1, {640, 528}}, {5, {744, 528}}, {10, {848, 528}}}};
   static constexpr Point escapeButton{24, 528};
+  // Entered from wherever he walked into it; this is beside it in the hall.
+  static constexpr Point arrivals[] = {{200, 320}};
 
   dacomachine(zelvane& owner, Point entryPoint);
 
@@ -34,6 +36,7 @@ class dacomachine : public Scene {
   void bet(int stake);
   void playsong();
   void soundfinished();
+  void soundEnded();
   void escape();
   void showPhase(Phase phase, SoundName sound = {});
   void writeCounter() { counter.text = "dacos:" + std::to_string(world.dacos); }
@@ -48,6 +51,7 @@ class dacomachine : public Scene {
                            clip("daco10"_art, bets[2].button)};
   TextField counter{{9, 448, 969, 512}, {.size = 48, .colour = Colour::hex(0x000000)}};
   Channel dacoaudio;
+  int silentFrames = 0;  // since the sound that it waits for stopped without saying so
   Phase phase_ = Phase::Idle;
   bool win = false;
   Node* pressedOn = nullptr;  // a tap is a press and a release on the same button
