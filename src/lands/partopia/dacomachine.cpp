@@ -12,6 +12,8 @@ dacomachine::dacomachine(zelvane& owner, Point entryPoint)
 void dacomachine::sceneset() {
   Dacobg.gotoAndStop(static_cast<int>(Phase::Idle));
   add(Dacobg);
+  Dacoflip.visible = false;
+  add(Dacoflip);
   add(Dacoescape);
   for (Clip& button : Daco) add(button);
   writeCounter();
@@ -72,6 +74,7 @@ void dacomachine::soundfinished() {
 void dacomachine::showPhase(Phase phase, SoundName sound) {
   phase_ = phase;
   Dacobg.gotoAndStop(static_cast<int>(phase));
+  Dacoflip.visible = phase == Phase::Spinning;
   silentFrames = 0;
   if (phase == Phase::Idle) {
     dacoaudio = Channel();

@@ -7,9 +7,9 @@
 
 namespace zv {
 
-// The betting machine of the bet hall, up close: 1, 5 or 10 dacos on the toss of a coin, as often as he likes.
-// A win pays twice the bet on top, a loss takes the bet. It moves on only as its sounds end, so their lengths
-// are its pace, and nothing can be tapped while one plays.
+// The betting machine of the bet hall, up close: 1, 5 or 10 dacos on the toss of a coin, as often as he
+// likes. A win pays twice the bet on top, a loss takes the bet. It moves on only as its sounds end, so their
+// lengths are its pace, and nothing can be tapped while one plays.
 class dacomachine : public Scene {
  public:
   // The frames of `dacobg`.
@@ -46,6 +46,7 @@ class dacomachine : public Scene {
   const int xpos;
   const int ypos;
   Clip Dacobg = clip("dacobg"_art);
+  Clip Dacoflip = clip("dacoflip"_art, {480, 236});
   Clip Dacoescape = clip("dacoescape"_art, escapeButton);
   std::array<Clip, 3> Daco{clip("daco1"_art, bets[0].button), clip("daco5"_art, bets[1].button),
                            clip("daco10"_art, bets[2].button)};

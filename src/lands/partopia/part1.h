@@ -5,9 +5,9 @@
 
 namespace zv {
 
-// The Partopia hub: the neon crossroads behind the club's door. The dance club lies up the street, the bet hall
-// to the west, the burger stand to the east, and the club's outside back down the road. Visitors from all over
-// hang about, and while the land's chalice is missing the oracle knows about it.
+// The Partopia hub: the neon crossroads behind the club's door. The dance club lies up the street, the bet
+// hall to the west, the burger stand to the east, and the club's outside back down the road. Visitors from
+// all over hang about, and while the land's chalice is missing the oracle knows about it.
 class part1 : public WalkScene {
  public:
   static constexpr Point arrivals[] = {

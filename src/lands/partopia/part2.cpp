@@ -23,8 +23,8 @@ void part2::addMachine() {
   Clip& machine = show("part2spc"_art);
   show("part2lights"_art);
   addBlocker(machine, {.onContact = [this](Contact contact) {
-                                       if (!contact.byItem) snoot = true;
-                                     }});
+               if (!contact.byItem) snoot = true;
+             }});
 }
 
 void part2::addVisitors() {
@@ -41,15 +41,11 @@ void part2::addExits() {
   const Gate door{.open = [this] { return world.dacos >= doorPrice; },
                   .refusal = 164_balloon,
                   .onRefusal = [this] { world.addQuest(QuestId::HoldDacos); }};
-  addExit({.zone = topEdge(384, 576),
-           .to = SceneId::Part3,
-           .entry = {480, 560},
-           .gate = door,
-           .before =
-               [this] {
-                 world.completeQuest(QuestId::HoldDacos);
-                 world.fromvipgame = false;
-               }});
+  addExit(
+      {.zone = topEdge(384, 576), .to = SceneId::Part3, .entry = {480, 560}, .gate = door, .before = [this] {
+         world.completeQuest(QuestId::HoldDacos);
+         world.fromvipgame = false;
+       }});
 }
 
 // From the spot where he touched it, which the machine gives back when he leaves it.

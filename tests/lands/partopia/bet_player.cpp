@@ -16,9 +16,12 @@ Phase machineShows(const Player& player) {
 
 ArtName buttonFor(int stake) {
   switch (stake) {
-    case 1: return "daco1"_art;
-    case 5: return "daco5"_art;
-    default: return "daco10"_art;
+    case 1:
+      return "daco1"_art;
+    case 5:
+      return "daco5"_art;
+    default:
+      return "daco10"_art;
   }
 }
 

@@ -4,8 +4,9 @@
 
 #include "support/game_test.h"
 
-// Touch-only steps through the hub, the bet hall and its betting machine, as the story's playthrough takes them.
-// They read only what the screen shows: where the figure is, the balloons, the machine's picture and its counter.
+// Touch-only steps through the hub, the bet hall and its betting machine, as the story's playthrough takes
+// them. They read only what the screen shows: where the figure is, the balloons, the machine's picture and
+// its counter.
 
 namespace zv {
 

@@ -29,8 +29,8 @@ TEST_F(BettingMachine, TakesOnlyTheBetsThatTheBalanceCovers) {
     int stake;
     bool taken;
   };
-  for (const Case& c : {Case{10, 10, true}, Case{7, 10, false}, Case{7, 5, true}, Case{1, 1, true}, Case{0, 1, false},
-                        Case{-3, 1, false}, Case{-3, 10, false}}) {
+  for (const Case& c : {Case{10, 10, true}, Case{7, 10, false}, Case{7, 5, true}, Case{1, 1, true},
+                        Case{0, 1, false}, Case{-3, 1, false}, Case{-3, 10, false}}) {
     SCOPED_TRACE(testing::Message() << c.stake << " with " << c.dacos);
     enterWith(c.dacos);
     const BetOutcome outcome = bet(*this, c.stake);
@@ -125,7 +125,8 @@ TEST_F(BettingMachine, ItsSoundsAreItsPace) {
 }
 
 // The door wants 200, and the bouncer gave him 10: the machine alone must get him there in minutes. Of twenty
-// players who see the machine a quarter of a second late, none goes broke and the slowest takes a few minutes.
+// players who see the machine a quarter of a second late, none goes broke and the slowest takes a few
+// minutes.
 TEST_F(BettingMachine, TenDacosBecome200InMinutes) {
   std::vector<double> minutes;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {

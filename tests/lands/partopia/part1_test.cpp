@@ -1,5 +1,5 @@
-#include "lands/partopia/bet_player.h"
 #include "lands/partopia/part1.h"
+#include "lands/partopia/bet_player.h"
 
 namespace zv {
 namespace {
@@ -35,10 +35,9 @@ TEST_F(Hub, EachRoadLeadsOnAndEachArrivalStaysPut) {
     SceneId to;
     Point entry;
   };
-  for (const Road& road : {Road{{480, 560}, SceneId::Clubext, {608, 344}},
-                           Road{{80, 344}, SceneId::Part2, {880, 344}},
-                           Road{{880, 344}, SceneId::Part5, {80, 344}},
-                           Road{{480, 80}, SceneId::Part4, {480, 560}}}) {
+  for (const Road& road :
+       {Road{{480, 560}, SceneId::Clubext, {608, 344}}, Road{{80, 344}, SceneId::Part2, {880, 344}},
+        Road{{880, 344}, SceneId::Part5, {80, 344}}, Road{{480, 80}, SceneId::Part4, {480, 560}}}) {
     SCOPED_TRACE(testing::Message() << "to " << road.to);
     enter(SceneId::Part1, road.arrival);
     frames(24);

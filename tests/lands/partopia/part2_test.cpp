@@ -1,5 +1,5 @@
-#include "lands/partopia/bet_player.h"
 #include "lands/partopia/part2.h"
+#include "lands/partopia/bet_player.h"
 
 namespace zv {
 namespace {
@@ -103,6 +103,18 @@ TEST_F(BetHall, TheCarriedItemOnlyBumpsIntoTheMachine) {
   frames();
   EXPECT_EQ(world().scene, SceneId::Part2);
   EXPECT_GT(place().x, rightSide + 16);
+}
+
+// The story's way through: the bouncer's 10 dacos, bet up at the machine by touches alone, and out at the
+// top.
+TEST_F(BetHall, TheMachineEarnsTheDoor) {
+  enterWith(10);
+  openBettingMachine(*this);
+  ASSERT_GT(betUpTo(*this, part2::doorPrice), 0);
+  leaveBettingMachine(*this);
+  EXPECT_THAT(texts(), Contains("dacos = " + std::to_string(world().dacos)));
+  ASSERT_EQ(walkIntoDacosDoor(*this), Stopped::Scene);
+  EXPECT_EQ(world().scene, SceneId::Part3);
 }
 
 }  // namespace
