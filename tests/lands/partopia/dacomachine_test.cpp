@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "lands/partopia/bet_player.h"
 #include "lands/partopia/dacomachine.h"
@@ -45,6 +46,28 @@ TEST_F(BettingMachine, TakesOnlyTheBetsThatTheBalanceCovers) {
     EXPECT_EQ(counterShows(*this), expected);
     EXPECT_EQ(saved(), expected);
   }
+}
+
+// The VIP coin toss can fill the purse to the top of what it holds; a win here keeps it there.
+TEST_F(BettingMachine, AFullPurseStaysFull) {
+  constexpr int brim = std::numeric_limits<int>::max();
+  for (int tosses = 0; tosses < 20; ++tosses) {
+    enterWith(brim - 5);
+    if (bet(*this, 10) != BetOutcome::Won) continue;
+    EXPECT_EQ(world().dacos, brim);
+    EXPECT_EQ(counterShows(*this), brim);
+    EXPECT_EQ(saved(), brim);
+    return;
+  }
+  FAIL() << "no win in 20 tosses";
+}
+
+TEST_F(BettingMachine, NothingHappensUntilABetIsTapped) {
+  enterWith(10);
+  tap({480, 236});
+  frames(24 * 60);
+  EXPECT_EQ(machine().phase(), Phase::Idle);
+  EXPECT_EQ(world().dacos, 10);
 }
 
 TEST_F(BettingMachine, ABrokePlayerCanStillLeave) {
