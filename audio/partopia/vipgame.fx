@@ -23,9 +23,3 @@ effect vipwin length=1.4 gain=-2
   notes program=59 tempo=220 reverb=0.2: c/e/g/ c'3
   notes program=11 tempo=220 gain=-6 at=0.4: g'/e'/c'/g/
   drums tempo=220 gain=-8 at=0.4: tambourine x.x.xx
-
-% An empty purse: a hollow clonk, and a moth flutters out.
-effect dacoout length=0.9 gain=-3
-  notes program=115 tempo=160 reverb=0.1: C,2
-  synth gain=-6: 0.12 sine 220/90 fade 0.002 0.12 0.1
-  synth at=0.25 gain=-14: 0.5 pinknoise bandpass 900 2q tremolo 18 100 fade h 0.05 0.5 0.2

@@ -120,11 +120,14 @@ TEST_F(VipStreet, TheVipDoorLeadsToTheTossOnlyOnceItsBalloonIsClosed) {
   EXPECT_EQ(balloon(), 407);
   EXPECT_THAT(texts(), Contains("dacos = " + std::to_string(afterTheBet)));
 
-  // Until he next comes in through the bet hall, the door greets him on every entry.
+  // Coming back in through the bet hall's dacos door, he is greeted no more.
   closeBalloon();
-  walkOut(SceneId::Part2);
-  EXPECT_TRUE(until([this] { return balloon() != 0; }, 2));
-  EXPECT_EQ(balloon(), 407);
+  world().dacos = 200;
+  ASSERT_EQ(walkOut(SceneId::Part2), Stopped::Scene);
+  ASSERT_EQ(walkOut(SceneId::Part3), Stopped::Scene);
+  EXPECT_FALSE(world().fromvipgame);
+  frames(2);
+  EXPECT_EQ(balloon(), 0);
 }
 
 // The club's errand and the street's, one after the other, by the touches that the story will use. The way
