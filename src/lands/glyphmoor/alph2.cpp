@@ -22,6 +22,7 @@ void alph2::sceneset() {
   addForeground("alph2UP"_art);
   if (world.wonstatue) addForeground("bigchaliceup"_art, {680, 344});
   show("wbird"_art, {120, 296});
+  add(items.shadows);  // the outlines lie over the bird too
   settleRestoredStatue();
 
   setDig({.spot = {864, 296}, .landing = {880, 304}, .push = Direction::Left});
