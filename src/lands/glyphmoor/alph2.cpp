@@ -35,6 +35,7 @@ void alph2::addBlocks() {
     Clip& body = show("alph2block"_art, blockPlaces[block]);
     body.gotoAndPlay(1 + 7 * block);  // they blink out of step
     addCharacter(body, {{.balloon = blockWords[block], .when = afterH}});
+    show("alph2type"_art, blockPlaces[block]).gotoAndStop(block + 1);  // each its own letter, over it
   }
 }
 
