@@ -145,6 +145,13 @@ void part6::closeShop() {
   Shopping = false;
   frozen = false;
   Input.inputstart();
+  stopmove = true;
+}
+
+// The press that bought a good or closed the panel reaches the restarted controller too, and must not walk.
+void part6::beforeWalk() {
+  if (!walking() || !std::exchange(stopmove, false)) return;
+  Input.Move = false;
 }
 
 // Too few dacos only refuse: a purchase never takes the balance below nothing.

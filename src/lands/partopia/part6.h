@@ -45,6 +45,7 @@ class part6 : public WalkScene {
   void sellCalculator();
   void sellTrumpet();
   void sellChalice();
+  void beforeWalk() override;
 
   Clip Q = clip("q"_art, {64, 72});
   Clip Feard = clip("feard"_art, {128, 320});
@@ -71,6 +72,7 @@ class part6 : public WalkScene {
   Clip* Ground = nullptr;
 
   bool Shopping = false;
+  bool stopmove = false;    // the next walk frame drops the press that closed the panel
   bool toldBroken = false;  // info balloon 16, once a visit
 };
 
