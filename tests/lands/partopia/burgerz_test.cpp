@@ -3,6 +3,8 @@
 #include "lands/partopia/burger_player.h"
 #include "support/replay_test.h"
 
+#include <limits>
+
 namespace zv {
 namespace {
 
@@ -124,6 +126,21 @@ TEST_F(BurgerTossTest, MissesAndAStarveTakeTheBalanceBelowNothingAndItIsKeptAsIt
   EXPECT_EQ(place(), backAtStand);
   EXPECT_EQ(world().SAVEGAME.get<int>("dacos"), -20);
   EXPECT_EQ(world().unlockedburgz, 0);
+}
+
+// Ticks come on the 36th play frame and every 32nd after it; a customer of period p starts at meter frame
+// p + 2 and loses a frame every p ticks, so he starves on tick p(p + 1). The balloon follows 48 frames later.
+TEST_F(BurgerTossTest, AnUnfedCustomerStarvesOnTheTickHisPeriodSays) {
+  int first = std::numeric_limits<int>::max();
+  for (int index = 0; index < BurgerToss::customers; ++index) {
+    const int period = toss().period(index);
+    first = std::min(first, 36 + 32 * (period * (period + 1) - 1));
+  }
+  closeBalloon();  // its frame is the first of play
+  frames(first + 48 - 2);
+  EXPECT_EQ(balloon(), 0);
+  frames();
+  EXPECT_EQ(balloon(), starved);
 }
 
 TEST_F(BurgerTossTest, FeedingAFullCustomerMakesHimSickAndCostsTwentyAfterTheRecordIsTaken) {
