@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <random>
@@ -101,12 +102,18 @@ bool shoot(Player& player, const SpiceShooter& shooter, bool forTheRecipe) {
     const Sighting& seen = sightings.front();
     const int ago = static_cast<int>(sightings.size()) - 1;
 
+    // The spice that the shot meets soonest, as a child goes for the nearest; never the order of the clips in
+    // memory, which differs from one run to the next.
     std::optional<Point> tap;
+    std::pair<int, double> soonest{std::numeric_limits<int>::max(), 0};  // frames to meet it, and its x
     if (shotsFlying(player) == 0) {
       for (const auto& [clip, spice] : seen) {
         if ((wanted(player, spice.kind) > 0) != forTheRecipe || spice.at.x < 40) continue;
         const auto aim = aimAt(spice, ago);
-        if (aim && (!forTheRecipe || clearWay(player, seen, ago, aim->first))) tap = aim->first;
+        if (!aim || std::pair{aim->second, -spice.at.x} >= soonest) continue;
+        if (forTheRecipe && !clearWay(player, seen, ago, aim->first)) continue;
+        tap = aim->first;
+        soonest = {aim->second, -spice.at.x};
       }
     }
     if (!tap) {
