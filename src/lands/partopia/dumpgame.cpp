@@ -20,9 +20,9 @@ constexpr double lowText = 200;
 }  // namespace
 
 void dumpgame::sceneset() {
-  setUpPile();
-  addQuitButton({880, 0});
   world.fashionquest = std::clamp(world.fashionquest, 0, requestCount - 1);
+  setUpPile(world.fashionquest);
+  addQuitButton({880, 0});
   balloons.say(BalloonId{storyRequests + world.fashionquest});
 }
 
@@ -58,7 +58,7 @@ void dumpgame::judge() {
 
 void mdumpgame::sceneset() {
   fashionquest = random.below(requestCount);
-  setUpPile();
+  setUpPile(fashionquest);
   balloons.say(BalloonId{replayRequests + fashionquest});
   replay.begin();
   hold(balloons.closedByTap.subscribe([this] {

@@ -64,6 +64,7 @@ constexpr double heapLeft = 120, heapRight = 776, heapTop = 144, heapBottom = 62
 constexpr double throwWidth = 512, throwHeight = 368;
 
 constexpr int pickedFrame = 2;
+constexpr Point pagePlace{4, 140};
 
 }  // namespace
 
@@ -105,9 +106,10 @@ void DumpsterGame::shuffle() {
   }
 }
 
-void DumpsterGame::setUpPile() {
+void DumpsterGame::setUpPile(int request) {
   add(Pointdood);
   add(Dumpgamebg);
+  show("dumppage"_art, pagePlace).gotoAndStop(request + 1);
   add(cubes);
   add(heap);
   for (Piece& piece : clothesin) {

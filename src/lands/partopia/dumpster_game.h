@@ -49,8 +49,8 @@ class DumpsterGame : public Scene {
   bool dressed() const;
 
  protected:
-  // In `sceneset`: the background and the heap, scattered.
-  void setUpPile();
+  // In `sceneset`: the background, the heap, scattered, and the magazine's page with the look it asks for.
+  void setUpPile(int request);
   // One frame of the melt: true in the frame of the last cube.
   bool meltStep();
   // Whether a press may pick a piece up and a release may put it down.
