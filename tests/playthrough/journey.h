@@ -47,5 +47,6 @@ void takeTheFirstRoad(Journey& journey);
 void helpTheHomeKingdom(Journey& journey);
 void crossHappid(Journey& journey);
 void crossGlyphmoor(Journey& journey);
+void crossEaternia(Journey& journey);
 
 }  // namespace zv

@@ -9,6 +9,7 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(helpTheHomeKingdom(journey));
   STEP(crossHappid(journey));
   STEP(crossGlyphmoor(journey));
+  STEP(crossEaternia(journey));
 }
 
 TEST(Playthrough, ByTouch) { playAsFarAsItIsBuilt({}); }
