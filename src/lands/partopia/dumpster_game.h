@@ -67,7 +67,7 @@ class DumpsterGame : public Scene {
   static int spotOf(Kind kind) { return static_cast<int>(kind); }
 
   const int cubeFrames_;
-  Clip Pointdood = clip("pointdood"_art);  // the thumb's print, under the background
+  Clip Pointdood = clip("pointdood"_art);  // the fingertip that picks, under the background
   Clip Dumpgamebg = clip("dumpgamebg"_art);
   Node cubes;  // above the background, below every piece
   Node heap;
