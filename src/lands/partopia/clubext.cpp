@@ -17,6 +17,9 @@ constexpr BalloonId personReminds = 306_balloon;
 constexpr BalloonId kickOutFirst = 138_balloon;
 constexpr BalloonId kickOutSecond = 139_balloon;
 
+constexpr Pointing dumpsterArrow{{112, 48}, 90};  // down, into the bin
+constexpr Pointing flashlightArrow{{160, 232}, 180};
+
 constexpr Point kickStepBy{-16, -16};
 constexpr double kickedOffX = -48;  // the outfit's x beyond which it is gone, on the 38th kick frame
 
@@ -54,7 +57,7 @@ void clubext::sceneset() {
   if (!world.gotkicked && !world.wondump) addUnpopular();
   addBouncer();
   layFlashlight();
-  if (dumpsterOpen()) dumpsterArrow = &addArrow({{112, 48}, 90});
+  if (dumpsterOpen()) addArrow(dumpsterArrow);
   addForeground("clubextUP"_art);
   show("clubextsign"_art, {320, 32});
   if (world.wondump && !world.gotkicked) dressForKickOut();
@@ -96,7 +99,7 @@ void clubext::giveMagazine(bool byHand) {
   Qmark1.visible = false;
   if (!byHand) return;
   // Handed over by the figure himself, he is also shown the way and told what to find.
-  dumpsterArrow = &addArrow({{112, 48}, 90});
+  addArrow(dumpsterArrow);
   world.addQuest(QuestId::FindOutfit);
 }
 
@@ -222,7 +225,7 @@ void clubext::endKickOut() {
   Kickshad.removeFromParent();
   kicked = frozen = false;
   world.gotkicked = true;
-  if (std::ranges::count(items.here(), ItemId::Flashlight) > 0) droparrow = &addArrow({{160, 232}, 180});
+  if (std::ranges::count(items.here(), ItemId::Flashlight) > 0) droparrow = &addArrow(flashlightArrow);
   unlockMinigame(MinigameId::Dumpster, 200);
   if (world.dumpgameclothes == "c") return;
   world.setReturnPoint(dood.position());

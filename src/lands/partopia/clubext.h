@@ -50,7 +50,6 @@ class clubext : public WalkScene {
   Clip Qmark1 = clip("qmark"_art, {40, 180});
   Clip Qmark2 = clip("qmark"_art, {650, 384});
   Clip Kickshad = clip("jogshad"_art, {552, 528});
-  Clip* dumpsterArrow = nullptr;
   Clip* droparrow = nullptr;
   std::vector<std::unique_ptr<Clip>> uppkick;  // the outfit, shirt first
 
