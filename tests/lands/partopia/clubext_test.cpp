@@ -124,8 +124,8 @@ TEST_F(ClubOutside, ThePassPaysTenDacosOnlyFromHisOwnHandAndRaisesTheRecordOnlyA
     int dacosAfter;
     std::optional<int> recordAfter;
   } cases[] = {
-      {{0, -48}, {520, 456}, {760, 456}, 0, 0, 10, 10},   // the figure first, from the left
-      {{0, -48}, {520, 456}, {760, 456}, 5, 25, 15, 25},  // below the record
+      {{-40, 0}, {520, 456}, {760, 456}, 0, 0, 10, 10},   // the figure first, from the left
+      {{-40, 0}, {520, 456}, {760, 456}, 5, 25, 15, 25},  // below the record
       {{40, 0}, {520, 456}, {760, 456}, 0, 0, 0, 0},      // the pass first
   };
   for (const auto& [offset, from, toward, dacos, record, dacosAfter, recordAfter] : cases) {
