@@ -1,7 +1,9 @@
 #include "lands/partopia/scenes.h"
 
 #include "lands/partopia/burgerz.h"
+#include "lands/partopia/clubext.h"
 #include "lands/partopia/dacomachine.h"
+#include "lands/partopia/dumpgame.h"
 #include "lands/partopia/part1.h"
 #include "lands/partopia/part2.h"
 #include "lands/partopia/part3.h"
@@ -25,6 +27,9 @@ void addPartopiaScenes(SceneRegistry& scenes) {
   scenes.add<part5>(SceneId::Part5);
   scenes.add<part6>(SceneId::Part6);
   scenes.add<mburgerz>(SceneId::MBurgerz);
+  scenes.add<clubext>(SceneId::Clubext);
+  scenes.add<dumpgame>(SceneId::Dumpgame);
+  scenes.add<mdumpgame>(SceneId::MDumpgame);
 }
 
 }  // namespace zv
