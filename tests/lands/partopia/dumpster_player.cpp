@@ -275,8 +275,15 @@ void handOverMagazine(Player& player) {
   EXPECT_TRUE(player.world().talkedunpop);
 }
 
+// Whoever talks to him on the way is heard out, and he goes on.
 void diveIntoDumpster(Player& player) {
-  ASSERT_EQ(player.walkOnto("clubextspc"_art), Stopped::Scene);
+  constexpr int mostTalks = 4;
+  Stopped stopped = player.walkOnto("clubextspc"_art);
+  for (int talk = 0; talk < mostTalks && stopped == Stopped::Balloon; ++talk) {
+    player.listen();
+    stopped = player.walkOnto("clubextspc"_art);
+  }
+  ASSERT_EQ(stopped, Stopped::Scene);
   ASSERT_EQ(player.world().scene, SceneId::Dumpgame);
   ASSERT_TRUE(player.until([&] { return player.balloon() != 0; }, 4));
 }
