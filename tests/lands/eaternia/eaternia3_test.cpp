@@ -8,7 +8,6 @@ namespace {
 
 using enum SceneId;
 
-
 // The wrench comes from Feard, which is not built yet, so these tests put it in his hands.
 class OvenRoom : public GameTest {
  protected:
