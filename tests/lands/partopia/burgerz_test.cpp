@@ -37,8 +37,9 @@ class BurgerTossTest : public GameTest {
     return "";
   }
   bool playing(std::string_view sound) const { return std::ranges::count(sounds(), sound) > 0; }
-  // Ticks come on the 36th play frame and every 32nd after it; a customer of period p starts at meter frame
-  // p + 2 and loses a frame every p ticks, so he starves on tick p(p + 1). The play frame of the first starve.
+  // The play frame of the first starve. Ticks come on the 36th play frame and every 32nd after it; a
+  // customer of period p starts at meter frame p + 2 and loses a frame every p ticks, so he starves on tick
+  // p(p + 1).
   int firstStarve() const {
     int first = std::numeric_limits<int>::max();
     for (int index = 0; index < BurgerToss::customers; ++index) {
