@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "lands/partopia/burger_toss.h"
 #include "menus/replay.h"
 
@@ -38,6 +40,7 @@ class burgerz : public BurgerToss {
 // or is overfed. It scores the burgers fed.
 class mburgerz : public BurgerToss {
  public:
+  static constexpr std::string_view LEADERBOARD_ID = "zelvaneburgerz";
   static constexpr int burgersARound = 20;
 
   using BurgerToss::BurgerToss;

@@ -28,8 +28,8 @@ void part5::sceneset() {
   addPlayer();
   // Drawn in the order in which they stand in the queue, over the player.
   for (Clip* guest : {&Tech, &Partopian, &Hap, &Four, &Feard, &Chappy, &Eaternian, &_security}) add(*guest);
-  add(Qmark);
   addForeground("part5up"_art);
+  add(Qmark);  // over the stand's sign too, wherever he paces
   unlockReplay();
   make<DacosLabel>(display, world, Point{490, 8});
 

@@ -37,6 +37,17 @@ class BurgerTossTest : public GameTest {
     return "";
   }
   bool playing(std::string_view sound) const { return std::ranges::count(sounds(), sound) > 0; }
+  // The play frame of the first starve. Ticks come on the 36th play frame and every 32nd after it; a
+  // customer of period p starts at meter frame p + 2 and loses a frame every p ticks, so he starves on tick
+  // p(p + 1).
+  int firstStarve() const {
+    int first = std::numeric_limits<int>::max();
+    for (int index = 0; index < BurgerToss::customers; ++index) {
+      const int period = toss().period(index);
+      first = std::min(first, 36 + 32 * (period * (period + 1) - 1));
+    }
+    return first;
+  }
 };
 
 TEST_F(BurgerTossTest, MostChildrenWinWithinFiveTossesAndOneWhoDoesNothingStarvesSomebody) {
@@ -128,19 +139,38 @@ TEST_F(BurgerTossTest, MissesAndAStarveTakeTheBalanceBelowNothingAndItIsKeptAsIt
   EXPECT_EQ(world().unlockedburgz, 0);
 }
 
-// Ticks come on the 36th play frame and every 32nd after it; a customer of period p starts at meter frame
-// p + 2 and loses a frame every p ticks, so he starves on tick p(p + 1). The balloon follows 48 frames later.
+// The balloon follows the starve 48 frames later.
 TEST_F(BurgerTossTest, AnUnfedCustomerStarvesOnTheTickHisPeriodSays) {
-  int first = std::numeric_limits<int>::max();
-  for (int index = 0; index < BurgerToss::customers; ++index) {
-    const int period = toss().period(index);
-    first = std::min(first, 36 + 32 * (period * (period + 1) - 1));
-  }
+  const int first = firstStarve();
   closeBalloon();  // its frame is the first of play
   frames(first + 48 - 2);
   EXPECT_EQ(balloon(), 0);
   frames();
   EXPECT_EQ(balloon(), starved);
+}
+
+// A burger on its way stays in sight where the starve caught it, and goes with the customers as the view
+// turns to the starving one; a burger still in the hand is hidden.
+TEST_F(BurgerTossTest, AStarveHidesTheBurgerInTheHandButNotOneOnItsWay) {
+  for (const bool thrown : {false, true}) {
+    SCOPED_TRACE(thrown ? "on its way" : "in the hand");
+    enter(SceneId::Burgerz, {});
+    const int starve = firstStarve();
+    closeBalloon();
+    frames(starve - 6);
+    if (thrown) tap(emptySky);
+    ASSERT_TRUE(until([&] { return toss().phase() == BurgerToss::Phase::Starving; }, 8));
+    EXPECT_EQ(toss().burger().visible, thrown);
+    EXPECT_EQ(toss().burgerInHand(), !thrown);
+    const Point burger = toss().burger().position();
+    const double mouth = mouthOf(0).x;
+    frames(3);
+    ASSERT_NE(mouthOf(0).x, mouth) << "the view turns by itself";
+    const Point panned{mouthOf(0).x - mouth, 0};
+    if (thrown) {
+      EXPECT_EQ(toss().burger().position(), burger + panned);
+    }
+  }
 }
 
 TEST_F(BurgerTossTest, FeedingAFullCustomerMakesHimSickAndCostsTwentyAfterTheRecordIsTaken) {

@@ -1,7 +1,9 @@
 #include "lands/partopia/part5.h"
 
+#include "lands/partopia/bet_player.h"
 #include "lands/partopia/burger_player.h"
 #include "lands/partopia/shop_player.h"
+#include "menus/saving.h"
 
 namespace zv {
 namespace {
@@ -68,6 +70,42 @@ TEST_F(BurgerStand, TheFirstReturnFromAWonTossUnlocksTheReplayOnceEvenAfterAQuit
   EXPECT_EQ(world().unlockedburgz, 2);
   EXPECT_THAT(texts(), Not(Contains("MINIGAME UNLOCKED")));
   EXPECT_NE(qmark(), nullptr);
+}
+
+// The machine and the toss keep the balance in the saved game as they change it, and every walk scene's
+// checkpoint and label agree with it, also after a relaunch. The record of the night starts again at 0.
+TEST_F(BurgerStand, TheBalanceAgreesInEveryLabelAndRecordFromTheMachineThroughTheTossAndARelaunch) {
+  const auto agrees = [this](const char* where) {
+    SCOPED_TRACE(where);
+    const int dacos = world().dacos;
+    EXPECT_THAT(texts(), Contains("dacos = " + std::to_string(dacos)));
+    EXPECT_EQ(world().AUTOSAVE.get<int>("dacos"), dacos);
+    EXPECT_EQ(world().SAVEGAME.get<int>("dacos"), dacos);
+  };
+  world().dacos = 10;
+  enter(SceneId::Part2, {880, 344});
+  openBettingMachine(*this);
+  const bool won = bet(*this, 10) == BetOutcome::Won;
+  EXPECT_EQ(world().SAVEGAME.get<int>("maxdacos"), won ? world().dacos : 0);
+  leaveBettingMachine(*this);
+  agrees("the bet hall");
+  ASSERT_EQ(walkOut(SceneId::Part1), Stopped::Scene);
+  agrees("the hub");
+  ASSERT_EQ(walkOut(SceneId::Part5), Stopped::Scene);
+  agrees("the burger stand");
+  const int before = world().dacos;
+  ASSERT_NO_FATAL_FAILURE(loseBurgerToss(*this));
+  EXPECT_LE(world().dacos, before - 10) << "a starve costs 10";
+  agrees("back from the toss");
+
+  const int dacos = world().dacos;
+  relaunch();
+  EXPECT_EQ(world().SAVEGAME.get<int>("maxdacos"), 0);
+  loadautosavegame(world());
+  frames();
+  ASSERT_EQ(world().scene, SceneId::Part5);
+  EXPECT_EQ(world().dacos, dacos);
+  agrees("loaded");
 }
 
 // What the playthrough does here: a toss lost, then tosses won until the shop's two goods are paid for.

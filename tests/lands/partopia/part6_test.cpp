@@ -78,6 +78,18 @@ TEST_F(Shop, TheTrumpetJoinsTheBandAndThePanelSlidesOutAndBack) {
   EXPECT_EQ(world().Inventorybg.x, 960);
 }
 
+// The words of a refusal still float, so the trumpet comes without its own.
+TEST_F(Shop, ATrumpetBoughtRightAfterARefusalSaysNothingOverTheRefusal) {
+  enterWith(250);
+  ASSERT_NO_FATAL_FAILURE(buy("partchalice"_art));
+  EXPECT_GT(count("need dacos"), 0);
+  ASSERT_NO_FATAL_FAILURE(pressBuy(*this, "trumpet"_art));
+  EXPECT_TRUE(world().hastrumpet);
+  EXPECT_EQ(world().dacos, 0);
+  EXPECT_EQ(count("Trumpet!"), 0);
+  EXPECT_GT(count("need dacos"), 0);
+}
+
 // The shards lie where the player stands to buy, yet he can always walk away, and what lay there is shown
 // beside them while its record keeps the place.
 TEST_F(Shop, TheChaliceBreaksBesideTheCalculatorAndNeverTrapsThePlayer) {
