@@ -152,7 +152,8 @@ void DumpsterGame::onPress(Point point) {
     clip.gotoAndStop(pickedFrame);
     play("dumpopen"_sound);
     grab_ = Point{std::trunc(point.x - clip.x), std::trunc(point.y - clip.y)};
-    heap.add(clip);
+    // Over everything of the scene, the quit button too, and under the balloons and the score.
+    add(clip);
     std::rotate(piece.base() - 1, piece.base(), clothesin.end());
     return;
   }

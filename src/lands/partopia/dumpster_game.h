@@ -70,7 +70,7 @@ class DumpsterGame : public Scene {
   Clip Pointdood = clip("pointdood"_art);  // the fingertip that picks, under the background
   Clip Dumpgamebg = clip("dumpgamebg"_art);
   Node cubes;  // above the background, below every piece
-  Node heap;
+  Node heap;   // the pieces that nobody has picked up yet
   std::vector<std::unique_ptr<Clip>> cubestore;
   std::vector<Piece> clothesin;
   std::array<bool, garmentKinds> filled{};

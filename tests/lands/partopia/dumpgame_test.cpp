@@ -183,6 +183,13 @@ TEST_F(Dumpster, TheQuitAnswersUnderTheRequestButNotOnItsCloseArea) {
   frames(2);
   EXPECT_EQ(world().scene, SceneId::Dumpgame);
   EXPECT_EQ(balloon(), 0);
+  // A piece once picked up lies over the button, which still answers around it.
+  const Clip& held = piece("bsshirt");
+  ASSERT_TRUE(dragPiece(*this, held, {770, 4}));
+  ASSERT_EQ(held.position(), (Point{770, 4}));
+  const Clip& quit = *find("nope"_art);
+  ASSERT_EQ(held.parent(), quit.parent());
+  EXPECT_GT(quit.parent()->indexOf(held), quit.parent()->indexOf(quit));
 
   start(0);
   const WorldState before = world();
