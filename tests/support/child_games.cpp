@@ -307,6 +307,8 @@ const std::vector<ChildGame>& childGames() {
        .verdict = byFlag(&WorldState::wonbox, SceneId::DrawBox, 434),
        .play = playBoxLaunch},
       {.name = "Happid battle", .scene = SceneId::Test1, .verdict = byStage, .play = playStage},
+      {.name = "Glyphmoor battle", .scene = SceneId::Test2, .verdict = byStage, .play = playStage},
+      {.name = "Eaternia battle", .scene = SceneId::Test4, .verdict = byStage, .play = playStage},
   };
   return games;
 }
