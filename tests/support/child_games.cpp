@@ -6,9 +6,16 @@
 #include <numbers>
 
 #include "drive/thumb.h"
+#include "drive/walker.h"
+#include "lands/eaternia/cafe_plan.h"
+#include "lands/eaternia/spice_plan.h"
+#include "lands/eaternia/zants_plan.h"
+#include "lands/glyphmoor/alphgame.h"
+#include "lands/glyphmoor/words_plan.h"
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "shell/alphabet.h"
 #include "stages/stage.h"
 #include "support/battler.h"
 #include "support/child.h"
@@ -269,6 +276,187 @@ Verdict crossingVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// Walks up to the one who offers a game, marked by the question mark over him. Walking there is no part of
+// the game, so it goes by the driver's own steering.
+void walkUpTo(Child& child, ArtName who, std::size_t which = 0) {
+  if (const Clip* target = child.session.find(who, which)) walkOnto(child.session, *target);
+}
+
+WordsSight wordsSeen(const Child& child) {
+  WordsSight seen;
+  for (std::size_t index = 0; index < std::size(alphabet); ++index) {
+    if (const auto letter = child.seenOne(alphabet[index]))
+      seen.letters.push_back({static_cast<char>('a' + index), letter->place});
+  }
+  if (!child.textsSeen().empty()) seen.caught = child.textsSeen().front();
+  if (const auto bucket = child.seenOne("bucket"_art)) seen.bucket = bucket->place.x;
+  return seen;
+}
+
+// Reads the word over the opening balloon, then holds a finger where the bucket should go, and puts it down
+// afresh for each letter that comes into sight.
+void playWordsGame(Child& child) {
+  if (!child.waitToSee([](const Child& seen) { return seen.balloonSeen() == wordsOpening; })) return;
+  const std::string word = wordShown(child.textsSeen());
+  child.closeBalloonSeen();
+  char aimedFor = 0;
+  while (child.playing()) {
+    const WordsSight seen = wordsSeen(child);
+    const char needed = neededLetter(seen, word);
+    const bool inSight = std::ranges::find(seen.letters, needed, &FallingLetter::name) != seen.letters.end();
+    const Point goal{bucketGoal(seen, word, 0), WordsGame::bucketStart.y};
+    if (child.balloonSeen() != 0) {
+      child.release();
+      child.closeBalloonSeen();
+    } else if (inSight && std::exchange(aimedFor, needed) != needed) {
+      child.release();
+      child.press(goal);
+    } else {
+      child.move(goal);
+    }
+    child.frames();
+  }
+  child.release();
+}
+
+// Asks the cook for the game, then throws each bun where the zants crowd, as he saw them.
+void playZants(Child& child) {
+  walkUpTo(child, "eaternian"_art, 1);
+  closeOpening(child);
+  BunThrower plan;
+  while (child.playing()) {
+    const std::vector<Glance> buns = child.seen("food"_art);
+    const auto onPile = std::ranges::count_if(buns, [](const Glance& bun) { return isPileBun(bun.place); });
+    if (child.balloonSeen() != 0 || std::ssize(buns) > onPile || onPile == 0) {
+      plan.wait();
+      child.closeBalloonSeen();
+      child.frames();
+      continue;
+    }
+    std::vector<Point> zants;
+    for (const Glance& zant : child.seen("zant"_art)) zants.push_back(zant.place);
+    if (const std::optional<Point> target = plan.target(zants, static_cast<int>(onPile))) {
+      child.tap(*target);
+      child.frames(Child::lagFrames);  // until the bun is in sight
+    } else {
+      child.frames();
+    }
+  }
+}
+
+// The spices as the child saw them, each going the way it went since the glance before.
+SpiceSight spicesSeen(const Child& child, const std::vector<Glance>& before) {
+  constexpr double farthestStep = 48;
+  SpiceSight seen;
+  for (const Glance& spice : child.seen("spiceattack"_art)) {
+    Point step, nearest{farthestStep, farthestStep};
+    for (const Glance& was : before) {
+      const Point way = spice.place - was.place;
+      if (was.frame == spice.frame && std::hypot(way.x, way.y) < std::hypot(nearest.x, nearest.y))
+        nearest = step = way;
+    }
+    seen.spices.push_back({spice.place, step, spice.frame});
+  }
+  for (std::size_t kind = 0; kind < spiceJars.size(); ++kind) {
+    if (const auto jar = child.seenOne(spiceJars[kind])) seen.wanted[kind] = jar->frame - 1;
+  }
+  return seen;
+}
+
+// Shoots, one shot at a time, at a spice that a jar wants where no unwanted one is in the way.
+void playSpiceInvaders(Child& child) {
+  closeOpening(child);
+  std::vector<Glance> before;
+  int sinceShot = Child::lagFrames;
+  while (child.playing()) {
+    const SpiceSight seen = spicesSeen(child, before);
+    before = child.seen("spiceattack"_art);
+    const bool ready = ++sinceShot > Child::lagFrames && child.seen("spiceshot"_art).empty();
+    const std::optional<Point> tap = ready ? spiceTap(seen, Child::lagFrames, true) : std::nullopt;
+    if (child.balloonSeen() != 0) {
+      child.closeBalloonSeen();
+    } else if (tap) {
+      child.tap(*tap);
+      sinceShot = 0;
+      continue;
+    }
+    child.frames();
+  }
+}
+
+// What the waiter sees. A dish off the belt and beside him is in his hands, and so is the one waiting at
+// the belt's end while he stands at it, since it is his at a touch. Each diner wants what his balloon
+// last showed.
+CafeSight cafeSeen(const Child& child, CafeSight& remembered) {
+  constexpr double orderRows = 188;                   // the order balloons stand at y 0, 184 and 376
+  constexpr Rect carried{-64, -72, 24, 24};           // where a dish in his hands is, from him
+  constexpr Rect atBeltEnd{-48, -32, 48, 32};         // where he stands to take one, from the taking place
+  constexpr Point waiting{208, CafeGame::sentOut.y};  // the dish that is ready to take
+  for (int which = 0; which < CafeGame::customers; ++which) remembered.fed[which] = true;
+  for (const Glance& order : child.seen("eaternia5bal"_art)) {
+    const auto which = std::clamp<int>(std::lround(order.place.y / orderRows), 0, CafeGame::customers - 1);
+    remembered.orders[which] = "f" + std::to_string(order.frame);
+    remembered.fed[which] = false;
+  }
+  CafeSight seen = remembered;
+  const auto figure = child.seenOne("guy"_art);
+  if (!figure) return seen;
+  const bool atTheBelt = atBeltEnd.contains(figure->place - takingPlace);
+  for (int kind = 1; kind <= CafeGame::numberoffood; ++kind) {
+    for (const Glance& dish : child.seen(dishPictures[kind - 1])) {
+      const bool onBelt = dish.place.y == waiting.y && dish.place.x <= waiting.x;
+      if (dish.place == waiting ? !atTheBelt : onBelt || !carried.contains(dish.place - figure->place))
+        continue;
+      seen.heldKind = "f" + std::to_string(kind);
+      seen.heldBelow = dish.place.y - figure->place.y;
+      if (dish.place != waiting) return seen;
+    }
+  }
+  return seen;
+}
+
+// Asks the host for a game, then keeps a finger where he should walk, and lifts it once he is there. A new
+// place to go is a new touch, and so is one that leaves him standing with nothing happening; the same
+// place, as the dish shifts in his hands, is the same touch.
+void playServing(Child& child) {
+  constexpr double there = 12, samePlace = 24;
+  constexpr int patience = 12;  // frames of standing before he tries another touch
+  constexpr Point nowhere{-100, -100};
+  walkUpTo(child, "eat5host"_art);
+  closeOpening(child);
+  CafeSight remembered;
+  Point heading = nowhere, stood;
+  for (int standing = 0; child.playing(); child.frames()) {
+    const Point goal = waiterGoal(cafeSeen(child, remembered));
+    const Point at = child.session.find("guy"_art)->position();
+    const Point finger = child.session.platform().display.pointer() - at;
+    standing = std::exchange(stood, at) == at ? standing + 1 : 0;
+    if (child.balloonSeen() != 0) {
+      child.release();
+      child.closeBalloonSeen();
+      heading = nowhere;
+    } else if (std::abs(heading.x - goal.x) > samePlace || std::abs(heading.y - goal.y) > samePlace ||
+               standing > patience) {
+      child.release();
+      child.press(goal);
+      heading = goal;
+      standing = 0;
+    } else if (std::abs(finger.x) < there && std::abs(finger.y) < there) {
+      child.release();
+    } else if (heading != goal) {
+      child.move(goal);
+      heading = goal;
+    }
+  }
+  child.release();
+}
+
+Verdict zantsVerdict(const Session& session) {
+  if (!session.world().zants) return Verdict::Won;
+  if (session.world().scene != SceneId::Eaternia1 || session.balloon() == zantsTryAgain) return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -309,6 +497,26 @@ const std::vector<ChildGame>& childGames() {
       {.name = "Happid battle", .scene = SceneId::Test1, .verdict = byStage, .play = playStage},
       {.name = "Glyphmoor battle", .scene = SceneId::Test2, .verdict = byStage, .play = playStage},
       {.name = "Eaternia battle", .scene = SceneId::Test4, .verdict = byStage, .play = playStage},
+      {.name = "words game",
+       .scene = SceneId::Alphgame,
+       .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
+       .play = playWordsGame},
+      {.name = "zants",
+       .scene = SceneId::Eaternia1,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.zants = true; },
+       .verdict = zantsVerdict,
+       .play = playZants},
+      {.name = "spice invaders",
+       .scene = SceneId::Spiceinvader,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonspice, SceneId::Spiceinvader, spiceSpilt),
+       .play = playSpiceInvaders},
+      {.name = "cafe serving",
+       .scene = SceneId::Eaternia5,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::woncafe, SceneId::Eaternia5, cafeOverflowed),
+       .play = playServing},
   };
   return games;
 }
