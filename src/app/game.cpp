@@ -4,6 +4,7 @@
 #include "lands/glyphmoor/scenes.h"
 #include "lands/happid/scenes.h"
 #include "lands/home/scenes.h"
+#include "lands/partopia/scenes.h"
 #include "stages/scenes.h"
 #include "story/scenes.h"
 
@@ -18,6 +19,7 @@ const SceneRegistry& allScenes() {
     addHappidScenes(scenes);
     addGlyphmoorScenes(scenes);
     addEaterniaScenes(scenes);
+    addPartopiaScenes(scenes);
     return scenes;
   }();
   return registry;

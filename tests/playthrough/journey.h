@@ -46,5 +46,7 @@ class Journey : public Player {
 void takeTheFirstRoad(Journey& journey);
 void helpTheHomeKingdom(Journey& journey);
 void crossHappid(Journey& journey);
+void crossGlyphmoor(Journey& journey);
+void crossEaternia(Journey& journey);
 
 }  // namespace zv

@@ -8,6 +8,8 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(takeTheFirstRoad(journey));
   STEP(helpTheHomeKingdom(journey));
   STEP(crossHappid(journey));
+  STEP(crossGlyphmoor(journey));
+  STEP(crossEaternia(journey));
 }
 
 TEST(Playthrough, ByTouch) { playAsFarAsItIsBuilt({}); }

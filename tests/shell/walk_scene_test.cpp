@@ -205,6 +205,53 @@ TEST_F(Walking, ALoadIntoSomebodyWhoIsBackInHisPlaceStepsHimClear) {
   EXPECT_EQ(place(), clear + Point(40, 0));
 }
 
+// The same yard seen by somebody very small, next to the ordinary one.
+class SmallYard : public Yard {
+ public:
+  SmallYard(zelvane& owner, Point entryPoint) : Yard(owner, entryPoint) {
+    pace = 0.5;
+    carriedItemShows = false;
+  }
+};
+
+const SceneRegistry& smallYards() {
+  static const SceneRegistry registry = [] {
+    SceneRegistry scenes;
+    scenes.add<SmallYard>(SceneId::Castle);
+    scenes.add<Yard>(SceneId::Home);
+    return scenes;
+  }();
+  return registry;
+}
+
+TEST(SmallWalking, AtHalfPaceHisItemStaysOutOfSightAndOutOfTheWayUntilTheNextScene) {
+  Player player({.scenes = &smallYards()});
+  player.carry(ItemId::Calculator, {24, -16});
+  player.enter(SceneId::Castle, {640, 320});
+  const Clip& calculator = *player.world().carriedClip();
+  Thumb thumb(player);
+  for (int frame = 0; frame < 4; ++frame) {
+    thumb.steer(player.place(), {1, 0});
+    player.frames();
+  }
+  EXPECT_EQ(player.place(), Point(656, 320));
+  EXPECT_FALSE(calculator.parent());
+
+  for (int frame = 0; frame < 20; ++frame) {
+    thumb.steer(player.place(), {1, 0});
+    player.frames();
+  }
+  thumb.lift();
+  EXPECT_EQ(player.place(), Point(Yard::wallX - 16, 320));
+  player.tap(player.place() + Point{36, -8});
+  EXPECT_EQ(player.world().inventory, ItemId::Calculator);
+
+  EXPECT_EQ(player.walkOut(SceneId::Home), Stopped::Scene);
+  player.frames();
+  EXPECT_EQ(calculator.position(), player.place() + Point(24, -16));
+  EXPECT_TRUE(calculator.parent());
+}
+
 TEST_F(GameTest, AFetchOrderedWhereTheDorgCannotDigWaitsForTheNextScene) {
   world().inventoryremember.push_back({SceneId::Farm, ItemId::Battery, 500, 500, "Found!"});
   enter(SceneId::TestRoom, {});

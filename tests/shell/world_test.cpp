@@ -1,3 +1,4 @@
+#include "shell/dacos_label.h"
 #include "shell/scene_traits.h"
 #include "shell/yard.h"
 #include "shell/zone_music.h"
@@ -134,6 +135,16 @@ TEST_F(World, ANewGameForgetsTheStoryAndKeepsWhatOutlivesIt) {
   EXPECT_EQ(world().Inventorybg.children().size(), 3);
   EXPECT_TRUE(world().pickupreminder);
   EXPECT_THAT(world().completedgames, ElementsAre(MinigameId::Race));
+}
+
+TEST_F(World, TheDacosLabelShowsTheBalanceAsItIsWhenWritten) {
+  DacosLabel label(world().platform.display, world());
+  EXPECT_EQ(label.field("mdtext").text, "dacos = 0");
+  world().dacos = -12;
+  EXPECT_EQ(label.field("mdtext").text, "dacos = 0");
+  label.refresh();
+  EXPECT_EQ(label.field("mdtext").text, "dacos = -12");
+  EXPECT_EQ(label.position(), DacosLabel::place);
 }
 
 }  // namespace

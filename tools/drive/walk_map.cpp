@@ -38,7 +38,7 @@ WalkMap::WalkMap(const WalkScene& scene, Furniture furniture)
   figure_.scaleX = scene.dood.scaleX;
   figure_.scaleY = scene.dood.scaleY;
   probes_.add(figure_);
-  if (const Clip* carried = scene.world.carriedClip()) {
+  if (const Clip* carried = scene.carriedHere()) {
     probes_.add(item_.emplace(scene.world.platform.display, ArtName{carried->symbol().name}));
   }
 

@@ -38,7 +38,13 @@ class Walk {
     const Stopped stopped =
         to([&](WalkMap& map, Point at) { return !map.exitAt(at) && map.stepOnto(at, target); });
     if (stopped != Stopped::Arrived) return stopped;
-    step(*WalkMap(*scene_).stepOnto(place(), target));
+    // A scene where he walks slowly takes more than a frame over the step.
+    const Point way = *WalkMap(*scene_).stepOnto(place(), target);
+    const Point end = place() + way;
+    for (Point before = place(); !interruption(); before = place()) {
+      step(way);
+      if (place() == before || place() == end) break;
+    }
     return interruption().value_or(Stopped::Arrived);
   }
 

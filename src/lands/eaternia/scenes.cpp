@@ -2,10 +2,14 @@
 
 #include "lands/eaternia/eaternia1.h"
 #include "lands/eaternia/eaternia2.h"
+#include "lands/eaternia/eaternia3.h"
+#include "lands/eaternia/eaternia4.h"
 #include "lands/eaternia/eaternia5.h"
 #include "lands/eaternia/mcafe.h"
 #include "lands/eaternia/meaternia1.h"
+#include "lands/eaternia/ovenfix.h"
 #include "lands/eaternia/spiceinvader.h"
+#include "lands/eaternia/tbp.h"
 
 namespace zv {
 
@@ -19,6 +23,12 @@ void addEaterniaScenes(SceneRegistry& scenes) {
   scenes.add<meaternia1>(SceneId::MEaternia1);
   scenes.add<eaternia5>(SceneId::Eaternia5);
   scenes.add<mcafe>(SceneId::MCafe);
+  scenes.add<eaternia3>(SceneId::Eaternia3);
+  scenes.add<eaternia4>(SceneId::Eaternia4);
+  scenes.add<ovenfix>(SceneId::Ovenfix);
+  scenes.add<movenfix>(SceneId::MOvenfix);
+  scenes.add<tbp>(SceneId::Tbp);
+  scenes.add<mtbp>(SceneId::MTbp);
 }
 
 }  // namespace zv

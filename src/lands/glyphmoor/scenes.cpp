@@ -2,8 +2,11 @@
 
 #include "lands/glyphmoor/aframe.h"
 #include "lands/glyphmoor/alph1.h"
+#include "lands/glyphmoor/alph2.h"
 #include "lands/glyphmoor/alphgame.h"
+#include "lands/glyphmoor/mstatuegame.h"
 #include "lands/glyphmoor/rframe.h"
+#include "lands/glyphmoor/statuegame.h"
 #include "lands/glyphmoor/wframe.h"
 
 namespace zv {
@@ -17,6 +20,9 @@ void addGlyphmoorScenes(SceneRegistry& scenes) {
   scenes.add<aframe>(SceneId::Aframe);
   scenes.add<wframe>(SceneId::Wframe);
   scenes.add<rframe>(SceneId::Rframe);
+  scenes.add<alph2>(SceneId::Alph2);
+  scenes.add<statuegame>(SceneId::Statuegame);
+  scenes.add<mstatuegame>(SceneId::MStatuegame);
 }
 
 }  // namespace zv

@@ -40,7 +40,7 @@ void WalkScene::addPlayer(Facing facing) {
 
 void WalkScene::hidePlayer() {
   dood.removeFromParent();
-  if (Clip* carried = world.carriedClip()) carried->removeFromParent();
+  if (Clip* carried = carriedHere()) carried->removeFromParent();
 }
 
 void WalkScene::showPlayer() {
@@ -49,7 +49,7 @@ void WalkScene::showPlayer() {
 }
 
 void WalkScene::showCarriedItem() {
-  Clip* carried = world.carriedClip();
+  Clip* carried = carriedHere();
   if (!carried) return;
   carried->moveTo(dood.position() + world.carryOffset());
   carried->alpha = 1;

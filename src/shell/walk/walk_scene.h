@@ -47,6 +47,8 @@ class WalkScene : public Scene {
 
   // Shows the carried item at the figure, as `addPlayer` does.
   void showCarriedItem();
+  // The carried item as this scene has it: null where nothing is carried or it is out of sight.
+  Clip* carriedHere() const { return carriedItemShows ? world.carriedClip() : nullptr; }
 
   void getgoing() override;
 
@@ -88,6 +90,10 @@ class WalkScene : public Scene {
   bool frozen = false;  // a cut-scene: no walk step at all
   bool rooted = false;  // the walk step runs, but the figure does not move or turn by himself
   bool allowsPickUp = true;
+  // Where he is small: a part of the usual walking speed, and his item carried out of sight, which can then
+  // neither follow him, be in his way nor be dropped. Both are set before `addPlayer`.
+  double pace = 1;
+  bool carriedItemShows = true;
 
   // Takes the figure and his item off the scene, where he can neither walk, drop nor open the menu.
   void hidePlayer();

@@ -17,7 +17,7 @@ void WalkScene::walkStep() {
   if (std::exchange(mayBeWedged_, false) && inBlocker(dood)) stepClear();
   Input.moveit();
   if (world.menudown) return;  // whatever one more step began would be saved half done
-  const Point step = rooted ? Point{} : Input.step();
+  const Point step = rooted ? Point{} : Input.step() * pace;
   dood.animate(step);
   beforeStep();
   if (gone()) return;
@@ -134,14 +134,14 @@ void WalkScene::pickedUp(ItemId, const std::string& name) {
 
 // An item that arrives inside a wall cannot hold the player back, or he would never move again.
 bool WalkScene::itemIsStuck() const {
-  Clip* carried = world.carriedClip();
+  Clip* carried = carriedHere();
   if (!carried) return false;
   carried->moveTo(dood.position() + world.carryOffset());
   return inBlocker(*carried);
 }
 
 void WalkScene::carryItem(bool wasStuck) {
-  Clip* carried = world.carriedClip();
+  Clip* carried = carriedHere();
   if (!carried) return;
   const Point stepEnd = dood.position();
   stepByAxis(
@@ -191,7 +191,7 @@ void WalkScene::knockPlayerTo(Point place) {
 
 void WalkScene::placePlayer(Point place) {
   dood.moveTo(place);
-  if (Clip* carried = world.carriedClip()) carried->moveTo(place + world.carryOffset());
+  if (Clip* carried = carriedHere()) carried->moveTo(place + world.carryOffset());
   moveHeldWithHim();
 }
 

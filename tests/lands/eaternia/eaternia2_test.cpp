@@ -60,7 +60,11 @@ TEST_F(SpiceHall, AFilledRecipeLaysTheTubaWhichWaitsUntilItIsTaken) {
   EXPECT_EQ(world().AUTOSAVE.get<bool>("droppedtuba"), true);
 
   // Left lying, it is shown again without the arrow.
-  ASSERT_EQ(walkOut(SceneId::Eaternia3), Stopped::Scene);
+  const auto goAndComeBack = [&] {
+    ASSERT_EQ(walkOut(SceneId::Eaternia3), Stopped::Scene);
+    ASSERT_EQ(walkOut(SceneId::Eaternia2), Stopped::Scene);
+  };
+  ASSERT_NO_FATAL_FAILURE(goAndComeBack());
   EXPECT_TRUE(tubaOnTheFloor());
   EXPECT_FALSE(find("Arrow"_art));
   EXPECT_THAT(texts(), Not(Contains("MINIGAME UNLOCKED")));
@@ -69,7 +73,7 @@ TEST_F(SpiceHall, AFilledRecipeLaysTheTubaWhichWaitsUntilItIsTaken) {
   EXPECT_THAT(world().hasinstrument, Contains(InstrumentId::Tuba));
   EXPECT_THAT(texts(), Contains("Tuba!"));
   EXPECT_FALSE(find("qmark"_art));
-  ASSERT_EQ(walkOut(SceneId::Eaternia3), Stopped::Scene);
+  ASSERT_NO_FATAL_FAILURE(goAndComeBack());
   EXPECT_FALSE(tubaOnTheFloor());
   EXPECT_FALSE(find("qmark"_art));
   EXPECT_EQ(talkTo("eaternian"_art, 1), 204);

@@ -1,0 +1,101 @@
+#include "lands/eaternia/eaternia3.h"
+
+#include "drive/thumb.h"
+#include "lands/eaternia/oven_player.h"
+
+namespace zv {
+namespace {
+
+using enum SceneId;
+
+constexpr std::size_t keeper = 2;  // of the room's three Eaternians, from the bottom
+
+// The wrench comes from Feard, which is not built yet, so these tests put it in his hands.
+class OvenRoom : public GameTest {
+ protected:
+  void comeIn(Point from = eaternia3::arrivals[0]) { enter(Eaternia3, from); }
+  int talkToKeeper() { return talkTo("eaternian"_art, keeper); }
+};
+
+TEST_F(OvenRoom, WithoutTheWrenchTheKeeperAsksForItAndTakesNothingElse) {
+  carry(ItemId::Calculator, {16, -16});
+  comeIn();
+  EXPECT_TRUE(find("qmark"_art));
+  EXPECT_TRUE(find("eat1smoke"_art));
+  EXPECT_EQ(talkToKeeper(), 206);
+  EXPECT_EQ(world().inventory, ItemId::Calculator);
+  EXPECT_THAT(world().quests, ElementsAre(QuestId::BringWrench));
+  EXPECT_FALSE(find("qmark"_art));
+
+  comeIn();
+  EXPECT_TRUE(find("qmark"_art));
+  EXPECT_EQ(talkTo("eaternian"_art, 0), 205);
+  EXPECT_EQ(talkTo("eaternian"_art, 1), 207);
+}
+
+TEST_F(OvenRoom, TheWrenchAloneTouchingHimHandsItOverAndStartsTheFix) {
+  carry(ItemId::Wrench, {16, -16});
+  comeIn(eaternia3::arrivals[2]);
+  Thumb thumb(*this);
+  for (int frame = 0; frame < 20 && balloon() == 0; ++frame) {
+    thumb.steer(place(), {1, 0});
+    frames();
+  }
+  thumb.lift();
+  EXPECT_FALSE(touching(walkScene().dood, *find("eaternian"_art, keeper)));
+  EXPECT_EQ(listen(), 208);
+  EXPECT_TRUE(world().gavewrench);
+  EXPECT_FALSE(world().carrying());
+  EXPECT_EQ(world().scene, Ovenfix);
+  EXPECT_THAT(world().completedquests, ElementsAre(QuestId::BringWrench));
+  EXPECT_THAT(world().quests, ElementsAre(QuestId::FixOven));
+}
+
+TEST_F(OvenRoom, AfterALostFixHeOffersItAgainOnEveryVisit) {
+  carry(ItemId::Wrench, {16, -16});
+  comeIn();
+  EXPECT_EQ(talkToKeeper(), 208);
+  ASSERT_EQ(world().scene, Ovenfix);
+  closeBalloon();
+  ASSERT_TRUE(until([this] { return balloon() == 210; }, 400));
+  closeBalloon();
+  ASSERT_EQ(world().scene, Eaternia3);
+  EXPECT_EQ(place(), Point(520, 448));
+  EXPECT_TRUE(find("qmark"_art));
+  EXPECT_EQ(talkToKeeper(), 212);
+  EXPECT_EQ(world().scene, Ovenfix);
+}
+
+TEST_F(OvenRoom, TheMendedOvenRoarsChangesEveryonesTuneAndUnlocksItsReplayOnce) {
+  carry(ItemId::Wrench, {16, -16});
+  comeIn();
+  ASSERT_NO_FATAL_FAILURE(fixTheOven(*this));
+  EXPECT_TRUE(find("eaternia3spc"_art));
+  EXPECT_FALSE(find("eat1smoke"_art));
+  EXPECT_FALSE(find("qmark"_art));
+  EXPECT_THAT(sounds(), Contains("ovenheat"));
+  EXPECT_THAT(texts(), Contains("MINIGAME UNLOCKED"));
+  EXPECT_THAT(world().completedgames, Contains(MinigameId::OvenFix));
+  EXPECT_EQ(talkToKeeper(), 213);
+  EXPECT_EQ(talkTo("eaternian"_art, 0), 214);
+  EXPECT_EQ(talkTo("eaternian"_art, 1), 215);
+
+  comeIn(eaternia3::arrivals[1]);
+  EXPECT_THAT(texts(), Not(Contains("MINIGAME UNLOCKED")));
+}
+
+TEST_F(OvenRoom, TheWaysOutLeadWestAndSouth) {
+  comeIn(eaternia3::arrivals[1]);
+  const auto& exits = walkScene().exits();
+  ASSERT_EQ(exits.size(), 2u);
+  EXPECT_EQ(exits[0].to, Eaternia2);
+  EXPECT_EQ(exits[0].entry, Point(880, 320));
+  EXPECT_EQ(exits[1].to, Eaternia5);
+  EXPECT_EQ(exits[1].entry, Point(480, 80));
+  const int before = switches();
+  EXPECT_EQ(walkOut(Eaternia5), Stopped::Scene);
+  EXPECT_EQ(switches(), before + 1);
+}
+
+}  // namespace
+}  // namespace zv
