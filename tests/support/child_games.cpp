@@ -8,9 +8,13 @@
 #include "drive/thumb.h"
 #include "drive/walker.h"
 #include "lands/eaternia/cafe_plan.h"
+#include "lands/eaternia/oven_plan.h"
+#include "lands/eaternia/pit_plan.h"
 #include "lands/eaternia/spice_plan.h"
 #include "lands/eaternia/zants_plan.h"
 #include "lands/glyphmoor/alphgame.h"
+#include "lands/glyphmoor/blueprint_plan.h"
+#include "lands/glyphmoor/statuegame.h"
 #include "lands/glyphmoor/words_plan.h"
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
@@ -451,6 +455,127 @@ void playServing(Child& child) {
   child.release();
 }
 
+// Knocks the valve when he reckons it is under the crosshair, and else taps the bolt that pulls the
+// crosshair after it.
+void playOvenFix(Child& child) {
+  closeOpening(child);
+  std::optional<OvenSight> before;
+  for (int sinceTap = tapGap; child.playing();) {
+    const auto valve = child.seenOne("pressure"_art);
+    const auto crosshair = child.seenOne("crosshair2"_art);
+    std::optional<OvenSight> now;
+    if (valve && crosshair) now = OvenSight{valve->place, crosshair->place};
+    const bool ready = before && now && ++sinceTap >= tapGap;
+    const std::optional<Point> aim = ready ? ovenTap(*before, *now, Child::lagFrames) : std::nullopt;
+    before = now;
+    if (!aim) {
+      child.frames();
+      continue;
+    }
+    child.tap(*aim);
+    sinceTap = 0;
+  }
+}
+
+// The junk as the child saw it, each piece going the way it went since the glance before.
+PitSight pitSeen(const Glance& figure, const std::vector<Glance>& junk, const std::vector<Glance>& before,
+                 const std::optional<Glance>& chalice) {
+  constexpr double farthestStep = 64;
+  PitSight seen{figure.place, {}, chalice ? std::optional(chalice->box.centre()) : std::nullopt};
+  for (const Glance& piece : junk) {
+    std::optional<Point> step;
+    for (const Glance& was : before) {
+      const Point way = piece.box.centre() - was.box.centre();
+      if (was.symbol == piece.symbol && std::hypot(way.x, way.y) < farthestStep &&
+          (!step || std::hypot(way.x, way.y) < std::hypot(step->x, step->y)))
+        step = way;
+    }
+    seen.junk.push_back({piece.box.centre(), step});
+  }
+  return seen;
+}
+
+// Keeps a finger down above the figure, and drags it across to where the junk he sees coming will not be.
+void playPitFall(Child& child) {
+  closeOpening(child);
+  std::vector<Glance> before;
+  for (bool pressed = false; child.playing(); child.frames()) {
+    std::vector<Glance> junk;
+    for (const ArtName art : pitJunk) {
+      for (const Glance& piece : child.seen(art))
+        if (inView(piece.place.y)) junk.push_back(piece);
+    }
+    const auto figure = child.seenOne("fallguy"_art);
+    if (child.balloonSeen() != 0) {
+      child.release();
+      pressed = false;
+      child.closeBalloonSeen();
+    } else if (figure) {
+      const Point finger{dodgingX(pitSeen(*figure, junk, before, child.seenOne("eatchalice"_art))),
+                         cruisingY};
+      std::exchange(pressed, true) ? child.move(finger) : child.press(finger);
+    }
+    before = std::move(junk);
+  }
+  child.release();
+}
+
+// Lost at a bump, or back up at the pit's edge; won once he has gone out at the bottom, which leads on to the
+// land below or, while that is not there, into a fresh fall. Each try's copy counts the switches from its
+// first look.
+auto pitVerdict() {
+  return [start = -1](const Session& session) mutable {
+    if (start < 0) start = session.switches();
+    if (session.world().scene == SceneId::Eaternia4 || session.balloon() == pitBumped) return Verdict::Lost;
+    return session.switches() != start ? Verdict::Won : Verdict::Undecided;
+  };
+}
+
+// Drags one fragment, from a point well inside it, until it lies on its place as near as his finger goes.
+void dragFragment(Child& child, int number) {
+  constexpr double dragStep = 24;  // points a frame: a brisk finger
+  const std::optional<Point> handle = handleOf(child.session, number);
+  if (!handle) return;
+  const Point to = slipped(child, Blueprint::slots[number - 1]) +
+                   (*handle - blueprintPiece(child.session, number).position());
+  child.press(*handle);
+  child.frames();
+  for (Point at = *handle; at != to && child.playing(); child.frames()) {
+    const Point way = to - at;
+    const double length = std::hypot(way.x, way.y);
+    at = length <= dragStep ? to : at + way * (dragStep / length);
+    child.move(at);
+  }
+  child.frames(Child::lagFrames);
+  child.release();
+  child.frames();
+}
+
+// Fragment by fragment from the top of the heap: takes hold of it, stands it upright with the buttons, and
+// drags it onto its place, looking before each touch. The puzzle keeps still, so a look is a wait.
+void playBlueprint(Child& child) {
+  constexpr int mostPresses = 8;
+  closeOpening(child);
+  for (int number = Blueprint::pieceCount; number >= 1; --number) {
+    while (child.playing() && !pieceSits(child.session, number)) {
+      child.frames(Child::lagFrames);
+      const std::optional<Point> handle = handleOf(child.session, number);
+      if (!handle) return;
+      child.tap(*handle);
+      for (int presses = 0; presses < mostPresses && child.playing(); ++presses) {
+        const std::optional<Point> button = straighteningButton(blueprintPiece(child.session, number));
+        if (!button) break;
+        child.frames(Child::lagFrames);
+        child.tap(*button);
+      }
+      child.frames(Child::lagFrames);
+      dragFragment(child, number);
+    }
+  }
+  // The chalice flashes and grows before the statue stands.
+  while (child.playing()) child.frames();
+}
+
 Verdict zantsVerdict(const Session& session) {
   if (!session.world().zants) return Verdict::Won;
   if (session.world().scene != SceneId::Eaternia1 || session.balloon() == zantsTryAgain) return Verdict::Lost;
@@ -517,6 +642,16 @@ const std::vector<ChildGame>& childGames() {
        .hasClock = false,
        .verdict = byFlag(&WorldState::woncafe, SceneId::Eaternia5, cafeOverflowed),
        .play = playServing},
+      {.name = "oven fix",
+       .scene = SceneId::Ovenfix,
+       .verdict = byFlag(&WorldState::fixedoven, SceneId::Ovenfix, ovenBlewUp),
+       .play = playOvenFix},
+      {.name = "bottomless pit", .scene = SceneId::Tbp, .verdict = pitVerdict(), .play = playPitFall},
+      {.name = "blueprint puzzle",
+       .scene = SceneId::Statuegame,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonstatue, SceneId::Statuegame),
+       .play = playBlueprint},
   };
   return games;
 }
