@@ -38,6 +38,24 @@ tryinfo::tryinfo(const Display& display) {
   make<Clip>(display, "tryagain"_art, infoPlace);
 }
 
+Darkness::Darkness(const Display& display, ArtName window) : window_(display, window) {
+  add(window_);
+  // Each strip overlaps the window's edge a little, so that no seam shows between them.
+  constexpr double reach = 1000, overlap = 2;
+  const Rect hole = window_.shape().bounds;
+  const Rect strips[] = {
+      {hole.left - reach, hole.top - reach, hole.right + reach, hole.top + overlap},
+      {hole.left - reach, hole.bottom - overlap, hole.right + reach, hole.bottom + reach},
+      {hole.left - reach, hole.top, hole.left + overlap, hole.bottom},
+      {hole.right - overlap, hole.top, hole.right + reach, hole.bottom},
+  };
+  for (const Rect& strip : strips) {
+    Clip& dark = make<Clip>(display, "darkmask"_art, strip.topLeft());
+    dark.scaleX = strip.width() / playArea.width();
+    dark.scaleY = strip.height() / playArea.height();
+  }
+}
+
 textblast::textblast(Display& display, const std::string& inputtext)
     : textc(blastBox.moved({-4, -4}), blastStyle(0x000000), inputtext),
       textb(blastBox, blastStyle(0xffffff), inputtext),

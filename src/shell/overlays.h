@@ -51,6 +51,17 @@ class tryinfo : public Node {
   explicit tryinfo(const Display& display);
 };
 
+// The dark of a scene that is lit only about one point: everything but a window round the node's origin.
+// The window is a symbol of the dark with a hole in it; the dark goes on past its edges far enough to cover
+// the play area wherever in it the window stands.
+class Darkness : public Node {
+ public:
+  Darkness(const Display& display, ArtName window);
+
+ private:
+  Clip window_;
+};
+
 // A line of large text that flickers and sinks for two and a half seconds, then leaves the display.
 class textblast : public Node {
  public:

@@ -4,6 +4,7 @@
 
 #include "lands/glyphmoor/frames_player.h"
 #include "lands/glyphmoor/words_player.h"
+#include "lands/glyphmoor/xtreye_player.h"
 #include "lands/home/sports_player.h"
 #include "playthrough/journey.h"
 
@@ -42,6 +43,45 @@ void winTheLullaby(Journey& journey) {
   EXPECT_TRUE(journey.completed(QuestId::GlyphmoorSong));
 }
 
+// He leaves the track piece at the crossroads, for the dorg to fetch when Techville wants it, since X's heart
+// needs his hands.
+void winTheHeart(Journey& journey) {
+  STEP(journey.go({Alph2, Alph3}));
+  STEP(journey.putDownItem());
+  STEP(journey.go({Xframe}));
+  STEP(loseXtreyeTest(journey));
+  STEP(journey.arriveIn(Xframe));
+  ASSERT_FALSE(journey.world().wonxtreye);
+  ASSERT_TRUE(winXtreyeTest(journey));
+  STEP(journey.arriveIn(Xframe));
+  STEP(takeTheHeart(journey));
+  ASSERT_EQ(journey.world().inventory, ItemId::Heart);
+  EXPECT_TRUE(journey.completed(QuestId::ZapTheZ));
+}
+
+// R sends him home to the castle's knight, whose emblem W wants before he opens the road south. The heart
+// stays in the courtyard meanwhile.
+void openTheRoadSouth(Journey& journey) {
+  STEP(journey.go({Alph3, Rframe}));
+  STEP(journey.meet("_r"_art));
+  ASSERT_TRUE(journey.world().spokewithr);
+
+  STEP(journey.go({Alph3, Alph2, Alph1, Home, Castle}));
+  STEP(journey.putDownItem());
+  STEP(journey.meet("gaurd"_art));
+  ASSERT_EQ(journey.world().scene, Duel);
+  STEP(winBoxingMatch(journey));
+  STEP(journey.arriveIn(Castle));
+  ASSERT_TRUE(journey.world().wonboxing);
+  STEP(journey.touch("emblem"_art));
+  ASSERT_EQ(journey.world().inventory, ItemId::Emblem);
+
+  STEP(journey.go({Home, Alph1, Alph2, Alph3, Wframe}));
+  STEP(journey.meet("_w"_art));
+  ASSERT_TRUE(journey.world().alphroadopen);
+  EXPECT_TRUE(journey.completed(QuestId::BringEmblem) && journey.completed(QuestId::BeatKnight));
+}
+
 }  // namespace
 
 void crossGlyphmoor(Journey& journey) {
@@ -50,8 +90,9 @@ void crossGlyphmoor(Journey& journey) {
   }
   STEP(winTheFlute(journey));
   STEP(winTheLullaby(journey));
-  STEP(journey.go({Alph2, Alph1, Home, Castle}));
-  STEP(journey.putDownItem());
+  STEP(winTheHeart(journey));
+  STEP(openTheRoadSouth(journey));
+  STEP(journey.go({Alph3, Alph2, Alph1, Home, Castle}));
 }
 
 }  // namespace zv

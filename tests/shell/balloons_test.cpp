@@ -53,5 +53,21 @@ TEST_F(Overlays, AFloatingTextReplacesTheLastAndLastsSixtyFrames) {
   EXPECT_THAT(texts(), IsEmpty());
 }
 
+// Wherever in the play area its window stands, the dark covers every corner beyond the window's edges, and
+// not the window's middle.
+TEST_F(Overlays, TheDarkCoversAllButItsWindow) {
+  constexpr double windowReach = 300;  // half the side of the square that the window drawing fills
+  Darkness& dark = scene().make<Darkness>(platform().display, "lightmask"_art);
+  for (const Point at : {Point{8, 8}, {952, 8}, {952, 632}, {8, 632}, {480, 320}}) {
+    dark.moveTo(at);
+    EXPECT_FALSE(dark.covers(at)) << at;
+    for (const Point corner : {Point{0, 0}, {959, 0}, {959, 639}, {0, 639}}) {
+      if (std::abs(corner.x - at.x) > windowReach || std::abs(corner.y - at.y) > windowReach) {
+        EXPECT_TRUE(dark.covers(corner)) << at << " " << corner;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv

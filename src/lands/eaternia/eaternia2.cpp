@@ -68,8 +68,13 @@ void eaternia2::layTuba() {
   offerInstrument(InstrumentId::Tuba, {.place = {440, 128},
                                        .arrow = arrow,
                                        .when = [this] { return !world.hastuba; },
-                                       .then = [this] { Qmark.removeFromParent(); },
-                                       .undoesStep = true});
+                                       .then =
+                                           [this] {
+                                             // Only the step down is taken back: he may walk into it
+                                             // from the side and keep that step.
+                                             dood.y = stepStart().y;
+                                             Qmark.removeFromParent();
+                                           }});
   world.completeQuest(QuestId::FillRecipe);
   unlockMinigame(MinigameId::SpiceInvaders, 0);
 }

@@ -4,6 +4,7 @@ namespace zv {
 namespace {
 
 constexpr BalloonId howToPlay = 466_balloon;
+constexpr Point bestPlace{320, 17};
 constexpr Point scorePlace{384, 17};
 
 }  // namespace
@@ -47,7 +48,9 @@ void meaternia1::updateScene() {
     showScore();
   }
   if (game.outcome() == ZantGame::Outcome::Cleared) clearWave();
-  if (game.outcome() == ZantGame::Outcome::Lost && !replay.over()) replay.gameOver(play("barf"_sound), score);
+  if (game.outcome() == ZantGame::Outcome::Lost && !replay.over()) {
+    replay.gameOver(play("barf"_sound), score, [this] { replay.label.moveTo(bestPlace); });
+  }
   game.fly();
 }
 

@@ -85,8 +85,10 @@ void SpiceInvaders::clearSky() {
   shotstore.clear();
 }
 
-void SpiceInvaders::freeze() {
-  for (Shot& shot : shotstore) shot.clip->stop();
+void SpiceInvaders::freeze(bool shotsToo) {
+  if (shotsToo) {
+    for (Shot& shot : shotstore) shot.clip->stop();
+  }
   for (auto& boom : hitstore) boom->stop();
 }
 
@@ -101,9 +103,11 @@ void SpiceInvaders::fire(Point point) {
   const double a = std::trunc(launchPoint.y - point.y);
   const double b = std::trunc(point.x - launchPoint.x);
   const double r = std::trunc(std::sqrt(a * a + b * b));
+  // A tap on the chef's hands shows him no way at all, not even for the next tap below them.
+  if (a >= 0 && r == 0) angle_.reset();
   if (a >= 0 && r > 0) angle_ = b >= 0 ? std::asin(a / r) : std::asin(-b / r) + std::numbers::pi / 2;
   // A shot with no way to go never leaves the chef's hands.
-  if (!angle_ || (a >= 0 && r == 0)) return;
+  if (!angle_) return;
   auto shot = std::make_unique<Clip>(display, "spiceshot"_art, launchPoint);
   flyers.add(*shot);
   shotstore.push_back({std::move(shot), shotSpeed * std::cos(*angle_), shotSpeed * std::sin(*angle_)});

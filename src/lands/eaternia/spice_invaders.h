@@ -41,8 +41,8 @@ class SpiceInvaders : public Scene {
   // One frame of play: the shots, the hits, the launch, the flight and the phases.
   void playFrame();
   bool playing() const { return !balloons.open() && !gameover && !wingame; }
-  // Stops the shots and the explosions where they are.
-  void freeze();
+  // Stops the explosions, and the shots unless the recipe is filled, where they are.
+  void freeze(bool shotsToo = true);
   // The replay starts every recipe with the flight patterns from the top.
   void clearSky();
   void resetPhases();

@@ -27,7 +27,7 @@ void spiceinvader::updateScene() {
       world.wonspice = world.droppedtuba = true;
       wingame = true;
       balloons.say(203_balloon);
-      freeze();
+      freeze(false);
       done = true;
     }
   }

@@ -3,11 +3,14 @@
 #include "lands/glyphmoor/aframe.h"
 #include "lands/glyphmoor/alph1.h"
 #include "lands/glyphmoor/alph2.h"
+#include "lands/glyphmoor/alph3.h"
 #include "lands/glyphmoor/alphgame.h"
 #include "lands/glyphmoor/mstatuegame.h"
 #include "lands/glyphmoor/rframe.h"
 #include "lands/glyphmoor/statuegame.h"
 #include "lands/glyphmoor/wframe.h"
+#include "lands/glyphmoor/xframe.h"
+#include "lands/glyphmoor/xtreye.h"
 
 namespace zv {
 
@@ -23,6 +26,9 @@ void addGlyphmoorScenes(SceneRegistry& scenes) {
   scenes.add<alph2>(SceneId::Alph2);
   scenes.add<statuegame>(SceneId::Statuegame);
   scenes.add<mstatuegame>(SceneId::MStatuegame);
+  scenes.add<alph3>(SceneId::Alph3);
+  scenes.add<xframe>(SceneId::Xframe);
+  scenes.add<xtreye>(SceneId::Xtreye);
 }
 
 }  // namespace zv

@@ -1,3 +1,4 @@
+#include "lands/eaternia/zants.h"
 #include "lands/eaternia/zants_player.h"
 #include "support/replay_test.h"
 
@@ -103,6 +104,21 @@ TEST_F(Gate, LeavingAfterGivingUpBringsAFreshSwarm) {
   EXPECT_THAT(world().quests, ElementsAre(QuestId::ScareZants));
 }
 
+TEST_F(Gate, TheFirstBunThatScaresTheLastZantWinsInTheNextFrame) {
+  startZants(*this);
+  constexpr Point crowd{480, 320};
+  for (const Clip* zant : findAll("zant"_art)) const_cast<Clip*>(zant)->moveTo(crowd);
+  tap(crowd);
+  ASSERT_TRUE(until([&] { return zants() == 0; }, ZantGame::timeslice + ZantGame::pull + 2));
+  EXPECT_EQ(balloon(), 0);
+  frames();
+  EXPECT_EQ(balloon(), 198);
+  closeBalloon();
+  frames(30);
+  EXPECT_EQ(pile(), 3);
+  EXPECT_FALSE(find("eaternia1gate"_art));
+}
+
 TEST_F(Gate, TheOracleHearsOfEaterniaOnceAndNotWithItsChalice) {
   EXPECT_EQ(std::ranges::count(world().oraclespeech, 102), 1);
   enter(SceneId::Eaternia1, fromFarm);
@@ -142,6 +158,23 @@ TEST_F(Gate, MostChildrenWinWithinFiveTries) {
 }
 
 class ZantsReplay : public GameTest {};
+
+// The best score stands at the top left before and after the run, the running score a little to its right.
+TEST_F(ZantsReplay, TheScoreLabelMovesForTheRunAndBackForTheBest) {
+  ASSERT_NO_FATAL_FAILURE(enterReplay(*this, MinigameId::Zants));
+  const Clip* label = find("mzantstext"_art);
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->position(), Point(320, 17));
+  closeBalloon();
+  frames();
+  EXPECT_EQ(label->position(), Point(384, 17));
+  for (int buns = 0; buns < ZantGame::buns; ++buns) {
+    tap({40, 600});
+    frames(ZantGame::timeslice + ZantGame::pull + 2);
+  }
+  ASSERT_TRUE(reachRetryPanel(*this));
+  EXPECT_EQ(label->position(), Point(320, 17));
+}
 
 TEST_F(ZantsReplay, CountsZantsOverWavesUntilOneIsLeft) {
   expectReplayProtocol(*this, MinigameId::Zants, [this] {

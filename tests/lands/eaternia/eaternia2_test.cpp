@@ -79,6 +79,36 @@ TEST_F(SpiceHall, AFilledRecipeLaysTheTubaWhichWaitsUntilItIsTaken) {
   EXPECT_EQ(talkTo("eaternian"_art, 1), 204);
 }
 
+// Only the step down into it is taken back, so walking into it from the side keeps the step across.
+TEST_F(SpiceHall, TheTubaTakenFromTheSideKeepsTheStepAcross) {
+  world().wonspice = world().droppedtuba = true;
+  enter(SceneId::Eaternia2, fromGate);
+  const Clip* tuba = find("tuba"_art);
+  ASSERT_TRUE(tuba);
+  const Rect box = tuba->bounds();
+  ASSERT_EQ(walkTo({box.left - 48, tuba->y}), Stopped::Arrived);
+  const double y = place().y;
+  press({box.left - 48, y});
+  move({box.right + 200, y});
+  double stepFrom = place().x;
+  for (int frame = 0; frame < 20 && !world().hastuba; ++frame) {
+    stepFrom = place().x;
+    frames();
+  }
+  release();
+  ASSERT_TRUE(world().hastuba);
+  EXPECT_EQ(place(), Point(stepFrom + 8, y));
+}
+
+// The panel that slid out with the tuba is put away at once when he leaves.
+TEST_F(SpiceHall, LeavingDuringThePanelSlidePutsThePanelAway) {
+  world().wonspice = world().droppedtuba = true;
+  enter(SceneId::Eaternia2, fromGate);
+  ASSERT_NO_FATAL_FAILURE(takeTuba(*this));
+  ASSERT_EQ(walkOut(SceneId::Eaternia1), Stopped::Scene);
+  EXPECT_EQ(world().Inventorybg.x, 960);
+}
+
 TEST_F(SpiceHall, TheItemInHandStaysThroughTheGame) {
   carry(ItemId::Wrench, {16, -16});
   ASSERT_NO_FATAL_FAILURE(winSpiceInvaders(*this));
@@ -110,6 +140,15 @@ TEST_F(SpiceGame, ATapBelowTheCannonKeepsTheLastWayOrFiresNothing) {
   for (const Point shot : shots()) EXPECT_NEAR(shot.x, 480, 1e-9);
   for (int more = 0; more < 4; ++more) tap({700, 100});
   EXPECT_EQ(shots().size(), 4U);
+}
+
+// A tap on the chef's hands forgets the way of the shot before it.
+TEST_F(SpiceGame, ATapOnTheCannonLeavesNoWayForTheNextTapBelowIt) {
+  tap({480, 100});
+  tap(SpiceInvaders::launchPoint);
+  tap({100, 620});
+  frames();
+  EXPECT_EQ(shots().size(), 1U);
 }
 
 TEST_F(SpiceGame, MostChildrenFillTheRecipeWithinFiveTries) {
