@@ -16,6 +16,8 @@
 #include "lands/glyphmoor/blueprint_plan.h"
 #include "lands/glyphmoor/statuegame.h"
 #include "lands/glyphmoor/words_plan.h"
+#include "lands/glyphmoor/xtreye.h"
+#include "lands/glyphmoor/xtreye_plan.h"
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
@@ -576,6 +578,25 @@ void playBlueprint(Child& child) {
   while (child.playing()) child.frames();
 }
 
+// Sweeps the vault with a finger held where the light should go, and puts it down afresh on the light
+// when he sees the cross on the Z.
+void playXtreye(Child& child) {
+  ZHunt hunt;
+  for (bool pressed = false; child.playing(); child.frames()) {
+    const auto cross = child.seenOne("crosshair"_art);
+    const auto z = child.seenOne(zappableLetters[0]);
+    if (!cross || !z) continue;
+    const ZHunt::Touch touch = hunt.next(xtreyeSight(cross->place, z->box.centre()), {});
+    if (touch.tap || !std::exchange(pressed, true)) {
+      child.release();
+      child.press(touch.at);
+    } else {
+      child.move(touch.at);
+    }
+  }
+  child.release();
+}
+
 Verdict zantsVerdict(const Session& session) {
   if (!session.world().zants) return Verdict::Won;
   if (session.world().scene != SceneId::Eaternia1 || session.balloon() == zantsTryAgain) return Verdict::Lost;
@@ -652,6 +673,10 @@ const std::vector<ChildGame>& childGames() {
        .hasClock = false,
        .verdict = byFlag(&WorldState::wonstatue, SceneId::Statuegame),
        .play = playBlueprint},
+      {.name = "xtreye test",
+       .scene = SceneId::Xtreye,
+       .verdict = byFlag(&WorldState::wonxtreye, SceneId::Xtreye),
+       .play = playXtreye},
   };
   return games;
 }
