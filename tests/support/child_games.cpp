@@ -642,7 +642,15 @@ const std::vector<ChildGame>& childGames() {
        .play = playBoxLaunch},
       {.name = "Happid battle", .scene = SceneId::Test1, .verdict = byStage, .play = playStage},
       {.name = "Glyphmoor battle", .scene = SceneId::Test2, .verdict = byStage, .play = playStage},
-      {.name = "Eaternia battle", .scene = SceneId::Test4, .verdict = byStage, .play = playStage},
+      {.name = "Eaternia battle",
+       .scene = SceneId::Test4,
+       .verdict = byStage,
+       .play = playStage,
+       .knownShortfall =
+           "with guitar, piano and sax, every spice drops where he stands and he eats six to nine "
+           "a battle, each leaving him too full to play for some two and a half beats; he ends "
+           "one to four fifths short of the third track, and even with no lag and a true aim "
+           "one short"},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
