@@ -37,7 +37,8 @@ void eaternia4::sceneset() {
     Bigguy.gotoAndStop(1);
     add(Bigguy);
   } else {
-    addAbove(Microshadow, Singer);
+    // Up out of the pit's mouth, behind the singer and the signs.
+    addBelow(Microshadow, Singer);
     addAbove(Microguy, Microshadow);
   }
 }

@@ -33,10 +33,8 @@ void mcafe::updateScene() {
   if (balloons.open() || replay.over() || !Game.startgame) return;
   const Point stepStart = dood.position();
   walk();
-  Game.step(dood, [this, stepStart] {
-    dood.moveTo(stepStart);
-    moveHeldWithHim();
-  });
+  // He is put back only as he takes a dish, which stays where it waited.
+  Game.step(dood, [this, stepStart] { dood.moveTo(stepStart); });
   if (replay.over()) return;
   Game.carryOnSide(dood, Input.step().x);
   heldBy_ = dood.position();

@@ -42,7 +42,7 @@ OvenFix::OvenFix(zelvane& owner, Point entryPoint) : Scene(owner, entryPoint) {
 
 void OvenFix::placeValve() { Press.moveTo({120.0 + random.below(760), 120.0 + random.below(400)}); }
 
-void OvenFix::addOven() {
+void OvenFix::addOven(const Action& underCrosshair) {
   playWhileHere("oven"_sound, loopForever);
   POINT.visible = false;
   add(POINT);
@@ -52,6 +52,7 @@ void OvenFix::addOven() {
   add(Ovenfixup);
   Press.gotoAndStop(1);
   add(Press);
+  if (underCrosshair) underCrosshair();
   add(Cross);
 }
 

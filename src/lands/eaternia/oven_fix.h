@@ -28,8 +28,8 @@ class OvenFix : public Scene {
   const Clip& crosshair() const { return Cross; }
 
  protected:
-  // The art, bottom to top, and the oven's noise.
-  void addOven();
+  // The art, bottom to top, and the oven's noise. What the game adds of its own goes under the crosshair.
+  void addOven(const Action& underCrosshair = {});
   // One frame of play: the valve wanders and the meter climbs by `climb`.
   void playFrame(double climb);
   void stopBolts();

@@ -16,8 +16,7 @@ std::string scoreLabel(int ovens) { return "score = " + std::to_string(ovens); }
 
 void ovenfix::sceneset() {
   constexpr BalloonId howToFix = 209_balloon;
-  addOven();
-  addQuitButton({0, 0}, [this] { return !balloons.open(); });
+  addOven([this] { addQuitButton({0, 0}, [this] { return !balloons.open(); }); });
   balloons.say(howToFix, [this] { phase = Phase::Play; });
 }
 

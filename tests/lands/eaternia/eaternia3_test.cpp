@@ -97,5 +97,26 @@ TEST_F(OvenRoom, TheWaysOutLeadWestAndSouth) {
   EXPECT_EQ(switches(), before + 1);
 }
 
+TEST_F(OvenRoom, EveryWayOutSilencesTheMendedOven) {
+  world().fixedoven = true;
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"west", [this] { walkOut(Eaternia2); }},
+      {"south", [this] { walkOut(Eaternia5); }},
+      {"a load from the menu",
+       [this] {
+         world().loadscene = Eaternia2;
+         world().loadscenekill = true;
+         frames();
+       }},
+  };
+  for (const auto& [way, leave] : ways) {
+    comeIn(eaternia3::arrivals[2]);
+    ASSERT_THAT(sounds(), Contains("ovenheat"));
+    leave();
+    EXPECT_NE(world().scene, Eaternia3) << way;
+    EXPECT_THAT(sounds(), Not(Contains("ovenheat"))) << way;
+  }
+}
+
 }  // namespace
 }  // namespace zv

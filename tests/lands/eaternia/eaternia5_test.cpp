@@ -77,19 +77,30 @@ TEST_F(Cafe, BothDoorsAreShutWhileTheGameRunsAndOpenAfterAQuit) {
   }
 }
 
-TEST_F(Cafe, AHeldDishStaysInHisHandsWhenAShutDoorPutsHimBack) {
+TEST_F(Cafe, AHeldDishStaysInHisHandsWhenAShutDoorOrAnItemOnTheFloorPutsHimBack) {
+  world().inventoryremember.push_back({SceneId::Eaternia5, ItemId::Calculator, 480, 400, "calculator!"});
+  enter(SceneId::Eaternia5, fromTheHall);
   talkToHost();
   takeADish();
   walkTo({320, 224});  // away from the return belt, where it would be let go
-  walkTo({480, 560});
-  const Point inHands = held()->position() - place();
-  Thumb thumb(*this);
-  thumb.steer(place(), {0, 1});
-  frames();
-  thumb.lift();
-  EXPECT_EQ(listen(), 362);
-  EXPECT_EQ(place(), Point(480, 560));
-  EXPECT_EQ(held()->position() - place(), inHands);
+  struct PutBack {
+    Point stand, way, stop;
+  };
+  for (const auto& [stand, way, stop] : {PutBack{{480, 560}, {0, 1}, {480, 560}},      // by the shut door
+                                         PutBack{{480, 456}, {0, -1}, {480, 448}}}) {  // by the item
+    walkTo(stand);
+    ASSERT_EQ(place(), stand);
+    const Point inHands = held()->position() - place();
+    Thumb thumb(*this);
+    for (int step = 0; step < 4 && balloon() == 0; ++step) {
+      thumb.steer(place(), way);
+      frames();
+    }
+    thumb.lift();
+    listen();
+    EXPECT_EQ(place(), stop);
+    EXPECT_EQ(held()->position() - place(), inHands) << "put back from " << stand;
+  }
 }
 
 TEST_F(Cafe, AQuitLeavesTheDishesWhereTheyLieUntilTheHostRestartsTheGame) {

@@ -1,5 +1,7 @@
 #include "lands/eaternia/mcafe.h"
 
+#include "lands/eaternia/eaternia5.h"
+
 #include "drive/thumb.h"
 #include "lands/eaternia/cafe_player.h"
 #include "support/replay_test.h"
@@ -69,6 +71,56 @@ TEST_F(CafeReplay, CoursesQuickenDownToTwelveBeltStepsAndTheRoomHasNoWayOut) {
   for (int course = 1; course < 30; ++course) {
     EXPECT_EQ(delay, std::max(12, 33 - course)) << "course " << course;
     delay = rules.nextDelay(course, delay);
+  }
+}
+
+// He takes the waiting dish by stepping up into it, and is put back; the dish stays where it waited, in the
+// cafe and in its replay alike.
+TEST(CafeDishes, ADishTakenFromBelowStaysWhereItWaited) {
+  for (const SceneId scene : {SceneId::Eaternia5, SceneId::MCafe}) {
+    Player player;
+    const CafeGame* game = nullptr;
+    if (scene == SceneId::MCafe) {
+      enterReplay(player, MinigameId::Cafe);
+      player.listen();
+      game = &dynamic_cast<const mcafe&>(player.scene()).game();
+    } else {
+      player.enter(scene, {480, 560});
+      ASSERT_NE(player.talkTo("eat5host"_art), 0);
+      ASSERT_EQ(player.walkTo({320, 288}), Stopped::Arrived);
+      game = &dynamic_cast<const eaternia5&>(player.scene()).game();
+    }
+    const auto figure = [&] { return player.find("guy"_art)->position(); };
+    Thumb thumb(player);
+    // Beside the pass, just below the belt's end.
+    for (const Point goal : {Point{320, 288}, Point{256, 288}}) {
+      for (int frame = 0; frame < 100 && figure() != goal; ++frame) {
+        const Point gap = goal - figure();
+        thumb.steer(figure(), {static_cast<double>((gap.x > 0) - (gap.x < 0)),
+                               static_cast<double>((gap.y > 0) - (gap.y < 0))});
+        player.frames();
+      }
+    }
+    thumb.lift();
+    ASSERT_EQ(figure(), Point(256, 288)) << scene;
+    ASSERT_FALSE(game->hasone);
+    ASSERT_TRUE(player.until(
+        [&] {
+          for (int index = 0; index < CafeGame::dishCount; ++index) {
+            if (game->dish(index).x == 208) return true;
+          }
+          return false;
+        },
+        400));
+    ASSERT_TRUE(player.until(
+        [&] {
+          thumb.steer(figure(), {0, -1});
+          return game->hasone.has_value();
+        },
+        20))
+        << scene;
+    EXPECT_EQ(figure(), Point(256, 272)) << scene;
+    EXPECT_EQ(game->dish(*game->hasone).position(), Point(208, 216)) << scene;
   }
 }
 
