@@ -647,10 +647,10 @@ const std::vector<ChildGame>& childGames() {
        .verdict = byStage,
        .play = playStage,
        .knownShortfall =
-           "with guitar, piano and sax, every spice drops where he stands and he eats six to nine "
-           "a battle, each leaving him too full to play for some two and a half beats; he ends "
-           "one to four fifths short of the third track, and even with no lag and a true aim "
-           "one short"},
+           "with guitar, piano and sax, every spice drops where he stands; he eats six to nine a "
+           "battle, each leaving him too full to play for some two and a half beats, and the "
+           "third track most often ends one to four fifths from full. With no lag and a true "
+           "aim it still ends a fifth short"},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
