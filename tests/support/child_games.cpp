@@ -434,6 +434,7 @@ void playServing(Child& child) {
   Point heading = nowhere, stood;
   for (int standing = 0; child.playing(); child.frames()) {
     const Point goal = waiterGoal(cafeSeen(child, remembered));
+    // Where his own figure is, and his finger, he knows from his own touches.
     const Point at = child.session.find("guy"_art)->position();
     const Point finger = child.session.platform().display.pointer() - at;
     standing = std::exchange(stood, at) == at ? standing + 1 : 0;
