@@ -94,7 +94,8 @@ void alph1::layFlute() {
   offerInstrument(InstrumentId::Flute, {.place = flutePlace,
                                         .arrow = arrow,
                                         .then = [this] { Qmark.removeFromParent(); },
-                                        .undoesStep = true});
+                                        .undoesStep = true,
+                                        .keepsStepAcross = true});
 }
 
 void alph1::dropZant(Clip& zant) {

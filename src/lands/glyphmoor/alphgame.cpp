@@ -149,11 +149,11 @@ void alphgame::sceneset() {
 }
 
 // A quit lets the letters fall for one frame more, then goes back to the gate as a loss does, with no balloon
-// and the word game still unwon.
+// and the word game still unwon. Should that frame end the game, its balloon has the last word.
 void alphgame::updateScene() {
   const bool quitting = quitPressed();
   playFrame();
-  if (quitting) leave();
+  if (quitting && !speech1) leave();
 }
 
 void alphgame::wordComplete() {

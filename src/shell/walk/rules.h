@@ -53,6 +53,7 @@ struct Trigger {
   Condition when;
   Action onTouch;
   bool undoesStep = false;
+  bool keepsStepAcross = false;  // of the undone step, only the part up or down goes back
 };
 
 // Where the pointer arrow stands. At 0 degrees it points right.
@@ -68,6 +69,7 @@ struct Prize {
   Condition when;  // it can be taken
   Action then;     // it has been taken
   bool undoesStep = false;
+  bool keepsStepAcross = false;
 };
 
 // Refuses an exit until it is open: with an info balloon, or with somebody's words and what he does as he

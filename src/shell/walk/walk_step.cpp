@@ -99,7 +99,7 @@ void WalkScene::touchTriggers() {
   for (std::size_t index = 0; index < triggers_.size() && !gone(); ++index) {
     const PlacedTrigger& trigger = triggers_[index];
     if (!holds(trigger.when) || !touching(dood, *trigger.body)) continue;
-    if (trigger.undoesStep) dood.moveTo(stepStart_);
+    if (trigger.undoesStep) dood.moveTo(trigger.keepsStepAcross ? Point{dood.x, stepStart_.y} : stepStart_);
     trigger.onTouch();
   }
 }

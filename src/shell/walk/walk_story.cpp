@@ -38,8 +38,11 @@ Clip& WalkScene::offerPrize(ArtName art, Prize prize, Action take) {
     take();
     if (then) then();
   };
-  triggers_.push_back(
-      {{.when = std::move(prize.when), .onTouch = onTouch, .undoesStep = prize.undoesStep}, &lying});
+  triggers_.push_back({{.when = std::move(prize.when),
+                        .onTouch = onTouch,
+                        .undoesStep = prize.undoesStep,
+                        .keepsStepAcross = prize.keepsStepAcross},
+                       &lying});
   return lying;
 }
 

@@ -1,3 +1,5 @@
+#include "drive/thumb.h"
+
 #include "lands/glyphmoor/words_player.h"
 
 namespace zv {
@@ -88,6 +90,44 @@ TEST_P(Gate, TheWinLaysTheFluteWhichWaitsUntilItIsTaken) {
   ASSERT_EQ(walkOut(SceneId::Alph1), Stopped::Scene);
   EXPECT_FALSE(fluteLies());
   EXPECT_FALSE(find("qmark"_art));
+}
+
+// Taking the flute puts back only the part of his step that went up or down.
+TEST_P(Gate, ADiagonalStepOntoTheFluteKeepsItsStepAcross) {
+  world().wonword = true;
+  enter(SceneId::Alph1, fromHome);
+  listen();
+  WalkScene& scene = walkScene();
+  const Clip& flute = *find("flute"_art);
+  const auto clear = [&](Point at) {
+    scene.dood.moveTo(at);
+    return std::ranges::none_of(scene.blockers(), [&](const auto& blocker) {
+      return blocker.stops(Mover::Figure) && touching(scene.dood, *blocker.body);
+    });
+  };
+  const auto onFlute = [&](Point at) {
+    scene.dood.moveTo(at);
+    return touching(scene.dood, flute);
+  };
+  const Point step{8, 8};
+  std::optional<Point> start;
+  const Rect lies = flute.bounds();
+  for (Point from{0, lies.top - 64}; from.y < lies.bottom && !start; ++from.y) {
+    for (from.x = lies.left - 48; from.x < lies.right && !start; ++from.x) {
+      if (!onFlute(from) && !onFlute(from + Point{8, 0}) && onFlute(from + step) && clear(from) &&
+          clear(from + Point{8, 0}) && clear(from + step))
+        start = from;
+    }
+  }
+  ASSERT_TRUE(start);
+  scene.dood.moveTo(*start);
+
+  Thumb thumb(*this);
+  thumb.steer(*start, step);
+  frames();
+  thumb.lift();
+  EXPECT_TRUE(world().hasflute);
+  EXPECT_EQ(place(), (*start + Point{8, 0}));
 }
 
 TEST_P(Gate, PAndEOnlyTalkAndEHearsWhenNumericaFallsQuiet) {

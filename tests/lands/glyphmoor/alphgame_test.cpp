@@ -68,6 +68,52 @@ TEST_F(WordsGame, TheQuitButtonWorksInPlayOnly) {
   EXPECT_FALSE(world().wonword);
 }
 
+// The pad stands where it is pressed, so a tap on the quit button leaves the bucket where it is, and a run
+// with that tap goes as one without it. A quit in the very frame of the third wrong letter leaves the loss
+// its balloon.
+TEST_F(WordsGame, AQuitInTheFrameThatEndsTheGameWaitsForTheEndBalloon) {
+  constexpr Point quitCorner{950, 10};
+  const auto standStill = [](Player& player) {
+    player.world().dpadcontrol = player.world().pickupreminder = true;
+    player.enter(SceneId::Alph1, atTheGate);
+    startWordsGame(player);
+    player.closeBalloon();
+  };
+  int framesToLoss = 0;
+  {
+    Player first;
+    standStill(first);
+    for (; first.balloon() != 47 && framesToLoss < 5000; ++framesToLoss) first.frames();
+    ASSERT_EQ(first.balloon(), 47);
+  }
+
+  Player quitter;
+  standStill(quitter);
+  quitter.frames(framesToLoss - 1);
+  ASSERT_EQ(quitter.balloon(), 0);
+  quitter.press(quitCorner);
+  quitter.frames();
+  quitter.release();
+  EXPECT_EQ(quitter.world().scene, SceneId::Alphgame);
+  EXPECT_EQ(quitter.listen(), 47);
+  quitter.frames();
+  EXPECT_EQ(quitter.world().scene, SceneId::Alph1);
+  EXPECT_FALSE(quitter.world().wonword);
+}
+
+// From its start at 440 the bucket goes 16 a frame, so the step that would take it past the edge stays
+// undone.
+TEST_F(WordsGame, TheBucketStopsAtTheLeftEdge) {
+  toTheTree();
+  closeBalloon();
+  Thumb thumb(*this);
+  for (int frame = 0; frame < 30; ++frame) {
+    thumb.steer(find("bucket"_art)->position(), {-1, 0});
+    frames();
+  }
+  EXPECT_EQ(find("bucket"_art)->x, 8);
+}
+
 TEST_F(WordsGame, EachWrongLetterTakesTheRightmostLifeAndTheThirdLoses) {
   toTheTree();
   closeBalloon();
