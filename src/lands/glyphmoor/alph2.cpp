@@ -22,6 +22,7 @@ void alph2::sceneset() {
   addForeground("alph2UP"_art);
   if (world.wonstatue) addForeground("bigchaliceup"_art, {680, 344});
   show("wbird"_art, {120, 296});
+  add(items.shadows);  // the outlines lie over the bird too
   settleRestoredStatue();
 
   setDig({.spot = {864, 296}, .landing = {880, 304}, .push = Direction::Left});
@@ -34,6 +35,7 @@ void alph2::addBlocks() {
     Clip& body = show("alph2block"_art, blockPlaces[block]);
     body.gotoAndPlay(1 + 7 * block);  // they blink out of step
     addCharacter(body, {{.balloon = blockWords[block], .when = afterH}});
+    show("alph2type"_art, blockPlaces[block]).gotoAndStop(block + 1);  // each its own letter, over it
   }
 }
 

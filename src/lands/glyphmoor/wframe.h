@@ -14,7 +14,7 @@ class wframe : public DoorwayFrame {
   void openTheRoad();
 
   Clip W = clip("_w"_art, {536, 144});
-  Clip Qmark = clip("qmark"_art, {568, 154});
+  Clip Qmark = clip("qmark"_art, {548, 116});
 };
 
 }  // namespace zv

@@ -1,3 +1,4 @@
+#include "lands/glyphmoor/alph2.h"
 #include "lands/glyphmoor/square_player.h"
 #include "shell/chalices.h"
 
@@ -122,6 +123,17 @@ TEST_F(Square, APuzzleLeftByItsCrossIsOfferedAgainByH) {
   EXPECT_EQ(place(), left);
   EXPECT_FALSE(world().wonstatue);
   EXPECT_EQ(talkTo("h"_art), 392);
+}
+
+TEST_F(Square, NobodyArrivesInAWayOutAndWhoeverComesInRightOfTheMiddleFacesLeft) {
+  for (const Point arrival : alph2::arrivals) {
+    enter(SceneId::Alph2, arrival);
+    const int switches = this->switches();
+    frames(3);
+    EXPECT_EQ(this->switches(), switches) << arrival;
+    EXPECT_EQ(place(), arrival);
+    EXPECT_EQ(walkScene().dood.scaleX<0, arrival.x> 480) << arrival;
+  }
 }
 
 TEST_F(Square, TheThreeWaysOutLeadOnAndTheSquareIsComeBackTo) {

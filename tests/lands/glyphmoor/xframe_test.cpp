@@ -123,15 +123,35 @@ TEST_F(XsRoom, AHeartLeftOnTheFloorWaitsThereWithoutItsArrow) {
   EXPECT_FALSE(letterOnMachine());
 }
 
-// The test counts the Z won at the tap, so the lamp can run out before the zap has played.
-TEST_F(XsRoom, AZWonAsTheLampRanOutIsThankedForAfterTheTimeOut) {
-  world().wonxtreye = true;
-  returnWith(xtreye::timedOut);
-  EXPECT_EQ(listen(), 89);
-  EXPECT_EQ(listen(), 81);
-  listenToAll(*this);
-  EXPECT_TRUE(world().talkedz);
-  EXPECT_TRUE(find("heart"_art));
+// The test counts the Z won at the tap, so the lamp can run out, or a later tap find another letter, before
+// the zap has played. X answers for the result first, then thanks for the Z and zaps off whatever stands.
+TEST(XsRoomAfterAZ, ThanksFollowTheResultAndTheZapTakesWhateverStandsOnTheMachine) {
+  struct Case {
+    int got;
+    int answer;
+    std::string_view standing;  // on the machine, or nothing
+  };
+  for (const Case& returned : {Case{xtreye::timedOut, 89, ""}, Case{3, 80, "_c"}}) {
+    SCOPED_TRACE(returned.got);
+    Player room;
+    room.world().wonxtreye = room.world().xtreyestest = room.world().fromxgame = true;
+    room.world().xtreyegot = returned.got;
+    room.enter(SceneId::Xframe, {600, 456});
+    const auto standing = [&room] {
+      std::string_view found;
+      for (const ArtName letter : zappableLetters) found = room.find(letter) ? letter.text : found;
+      return found;
+    };
+    EXPECT_TRUE(room.find("Arrow"_art));
+    EXPECT_EQ(standing(), returned.standing);
+    EXPECT_EQ(room.listen(), returned.answer);
+    for (const int said : {81, 82, 83, 84, 85, 86}) EXPECT_EQ(room.listen(), said);
+    EXPECT_TRUE(room.world().talkedz);
+    EXPECT_TRUE(room.find("heart"_art));
+    room.frames();
+    EXPECT_TRUE(room.find("greenblast"_art));
+    EXPECT_EQ(standing(), "");
+  }
 }
 
 TEST_F(XsRoom, AfterTheNumericaSongXHasNewsAndNothingElseToSet) {

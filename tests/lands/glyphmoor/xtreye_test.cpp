@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -14,6 +15,21 @@ class Xtreye : public GameTest {
 
   const xtreye& test() const { return dynamic_cast<const xtreye&>(scene()); }
   const Clip& cross() const { return test().crosshair(); }
+  Clip& letter(std::size_t index) { return const_cast<Clip&>(test().letters()[index]); }
+
+  // Puts the cross, and with it the light, in a clear part of the vault, and every letter far from it.
+  void lightUp(Point place) {
+    const_cast<Clip&>(cross()).moveTo(place);
+    for (std::size_t index = 0; index < test().letters().size(); ++index)
+      letter(index).moveTo({10, 40. * index});
+    frames();
+  }
+  void underCross(std::size_t index) {
+    letter(index).moveBy(cross().position() - letter(index).bounds().centre());
+  }
+  bool backInXsRoom(int most) {
+    return until([this] { return world().scene == SceneId::Xframe; }, most);
+  }
 };
 
 // A child's thumb: a quarter of a second behind what happens, and up to 16 points off.
@@ -59,6 +75,103 @@ TEST_F(Xtreye, OnlyATapOnTheLightZapsAndOneThatFindsNobodyChangesNothing) {
   EXPECT_FALSE(find("greenblast"_art));
   EXPECT_EQ(world().scene, SceneId::Xtreye);
   EXPECT_EQ(world().xtreyegot, xtreye::timedOut);
+}
+
+// The dark's window is wider than the light, so a letter that the light finds can be seen running.
+TEST_F(Xtreye, TheLightLiesWithinTheWindowOfTheDark) {
+  const Node& dark = *find("lightmask"_art)->parent();
+  const Rect lit = test().light().bounds();
+  for (double y = lit.top; y <= lit.bottom; y += 4) {
+    for (double x = lit.left; x <= lit.right; x += 4) {
+      if (test().light().covers({x, y})) {
+        ASSERT_FALSE(dark.covers({x, y})) << Point(x, y);
+      }
+    }
+  }
+}
+
+TEST_F(Xtreye, ATapFindsTheLowestLetterUnderTheCrossAndTheZapEndsTheTest) {
+  struct Case {
+    std::size_t under[2];
+    int got;
+  };
+  for (const Case& tapped : {Case{{3, 0}, 0}, Case{{5, 2}, 2}}) {
+    world().wonxtreye = false;
+    enter(SceneId::Xtreye, returnPoint);
+    lightUp({440, 80});
+    for (const std::size_t index : tapped.under) underCross(index);
+    tap(cross().position());
+    EXPECT_TRUE(backInXsRoom(xtreye::zapFrames));
+    EXPECT_EQ(world().xtreyegot, tapped.got);
+    EXPECT_EQ(world().wonxtreye, tapped.got == 0);
+  }
+}
+
+TEST_F(Xtreye, ASecondFindingTapDuringTheZapHasTheLastWordButNotItsOwnZap) {
+  lightUp({440, 80});
+  underCross(4);
+  tap(cross().position());
+  underCross(1);
+  tap(cross().position());
+  EXPECT_TRUE(backInXsRoom(xtreye::zapFrames - 2));
+  EXPECT_EQ(world().xtreyegot, 1);
+  EXPECT_EQ(std::ranges::count(sounds(), "xtreyeszap"), 1);
+}
+
+TEST_F(Xtreye, ALampThatGoesOutDuringTheZapOfTheZLeavesATimeOutWithTheZWon) {
+  lightUp({440, 80});
+  frames(test().powerLeft() - 3);
+  underCross(0);
+  tap(cross().position());
+  EXPECT_TRUE(backInXsRoom(3));
+  EXPECT_EQ(world().xtreyegot, xtreye::timedOut);
+  EXPECT_TRUE(world().wonxtreye);
+}
+
+// One frame in the light: 3 points away from the cross on each axis that lets the letter go.
+TEST_F(Xtreye, ALetterInTheLightStepsAwayOnEachAxisThatLetsIt) {
+  struct Case {
+    const char* where;
+    Point cross, at, step;
+  };
+  const Case cases[] = {
+      {"below right of the cross", {440, 80}, {470, 100}, {3, 3}},
+      {"level with the cross, which sends it the lower way", {440, 80}, {440, 80}, {-3, -3}},
+      {"at the field's right edge", {860, 40}, {880, 30}, {0, -3}},
+      {"out of the light", {440, 80}, {60, 300}, {0, 0}},
+  };
+  for (const Case& lit : cases) {
+    lightUp(lit.cross);
+    letter(1).moveTo(lit.at);
+    frames();
+    EXPECT_EQ(letter(1).position() - lit.at, lit.step) << lit.where;
+  }
+}
+
+// A step into a lower letter is taken back on both axes; one into a higher letter is not.
+TEST_F(Xtreye, ALetterGivesWayToLowerLettersOnly) {
+  const auto besides = [this](std::size_t mover, std::size_t other, double side) {
+    const Rect box = letter(mover).bounds(), next = letter(other).bounds();
+    const double gap = side > 0 ? next.right + 2 - box.left : next.left - 2 - box.right;
+    letter(mover).moveBy({gap, letter(other).y - letter(mover).y});
+  };
+
+  lightUp({460, 80});
+  letter(2).moveTo({470, 100});
+  besides(1, 2, +1);
+  Point two = letter(2).position(), one = letter(1).position();
+  frames();
+  EXPECT_EQ(letter(2).position(), two);
+  EXPECT_EQ(letter(1).position() - one, Point(3, 3));
+
+  lightUp({800, 80});
+  letter(2).moveTo({880, 100});  // against the edge, so it goes only down
+  besides(1, 2, -1);
+  two = letter(2).position(), one = letter(1).position();
+  frames();
+  EXPECT_EQ(letter(2).position() - two, Point(0, 3));
+  EXPECT_EQ(letter(1).position() - one, Point(3, 3));
+  EXPECT_TRUE(letter(1).boxMeets(letter(2)));
 }
 
 TEST_F(Xtreye, TheCrossStaysOnTheField) {

@@ -16,7 +16,7 @@ namespace zv {
 namespace {
 
 // Change this whenever the same source should come out differently.
-constexpr std::string_view bakeVersion = "sound 3";
+constexpr std::string_view bakeVersion = "sound 4";
 
 std::vector<Recording> planAll(const std::filesystem::path& sources) {
   std::vector<std::filesystem::path> files = findSources(sources, ".abc");

@@ -100,8 +100,11 @@ class Synthesizer {
 
 }  // namespace
 
+// A synthesizer of its own for every part: one that had played before would still ring with the last part's
+// reverb, and which part went before depends on which thread took it, so the same recipe came out longer or
+// shorter from one bake to the next.
 Wave synthesize(const Patch& patch, const std::vector<Note>& notes, const SourcePlace& place) {
-  thread_local Synthesizer synthesizer;
+  Synthesizer synthesizer;
   if (!synthesizer.select(patch))
     throw SourceError(place, "there is no kit " + std::to_string(patch.program));
   return synthesizer.play(eventsOf(notes));
