@@ -25,11 +25,6 @@ effect _break length=0.8 gain=-4
     then: highpass 1800 bandpass 4200 0.7q
   synth gain=-8: 0.08 sine 900/300 fade 0.001 0.08 0.07
 
-% An oven mended in the replay: a bright bell and a pop of the door.
-effect bwin length=1
-  notes program=10 tempo=220 reverb=0.3: c/e/g/c'3
-  synth at=0.05 gain=-8: 0.06 sine 600/1400 fade 0.002 0.06 0.05
-
 % The replay's end: a low boiling-over gurgle that sinks.
 effect vaton length=0.7 gain=-2
   synth: 0.65 brownnoise tremolo 16 80 fade h 0.01 0.65 0.3

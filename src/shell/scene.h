@@ -39,9 +39,13 @@ class Scene : public Node {
 
   // The result card has been tapped away: the battle may begin.
   virtual void getgoing() {}
+  // A panel of the scene's own is up, such as a shop's, which the player closes himself.
+  virtual bool panelOpen() const { return false; }
 
   // Shows a floating text in place of the one that runs.
   void announce(const std::string& text, double offsetY = 0);
+  // A floating text is still on show.
+  bool announcing() const { return Textblast && Textblast->parent(); }
   // Takes the floating text that runs, if any, out of sight before its time.
   void hideAnnouncement() {
     if (Textblast) Textblast->visible = false;

@@ -48,5 +48,6 @@ void helpTheHomeKingdom(Journey& journey);
 void crossHappid(Journey& journey);
 void crossGlyphmoor(Journey& journey);
 void crossEaternia(Journey& journey);
+void crossPartopia(Journey& journey);
 
 }  // namespace zv

@@ -10,6 +10,7 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(crossHappid(journey));
   STEP(crossGlyphmoor(journey));
   STEP(crossEaternia(journey));
+  STEP(crossPartopia(journey));
 }
 
 TEST(Playthrough, ByTouch) { playAsFarAsItIsBuilt({}); }

@@ -55,7 +55,7 @@ class EveryScene : public GameTest, public testing::WithParamInterface<SceneId> 
       const int before = switches();
       EXPECT_TRUE(until([&] {
         return switches() != before || walkScene().walking() || scene().balloons.open() ||
-               world().songscreenup;
+               scene().panelOpen() || world().songscreenup;
       })) << "the figure is stuck in "
           << world().scene;
     }

@@ -37,7 +37,7 @@ class eaternia1 : public WalkScene {
 
   ZantGame game{display, random, {{{888, 48}, {912, 56}, {880, 80}, {920, 64}}}};
   Clip Eaternian1 = clip("eaternian"_art, {320, 448});
-  Clip Eaternian2 = clip("eaternian"_art, {776, 24});
+  Clip Eaternian2 = clip("eatcook"_art, {776, 24});
   Clip Qmark = clip("qmark"_art, {784, 80});
   Clip Gate = clip("eaternia1gate"_art, {480, 560});
   Clip XIT = clip("nope"_art, {880, 560});

@@ -33,7 +33,7 @@ void eaternia2::sceneset() {
   Spices.gotoAndStop(1 + random.below(spiceKinds));
   add(Spices);
   // The cook at the pan stands in front of everybody, and the outline shows through him.
-  Clip& cook = addForeground("eaternian"_art, {416, 264});
+  Clip& cook = addForeground("eatcook"_art, {416, 264});
   cook.scaleX = -1;
   cook.gotoAndPlay(48);
   Eaternian3 = &cook;

@@ -25,7 +25,7 @@ class eaternia2 : public WalkScene {
   void tossSpice();
 
   Clip Eaternian1 = clip("eaternian"_art, {136, 40});
-  Clip Eaternian2 = clip("eaternian"_art, {800, 40});
+  Clip Eaternian2 = clip("eattrader"_art, {800, 40});
   Clip Qmark = clip("qmark"_art, {800, 88});
   Clip Spices = clip("spices"_art, {360, 304});
   Clip* Eaternian3 = nullptr;

@@ -3,7 +3,7 @@
 namespace zv {
 namespace {
 
-// Of the `eaternian` art: the waiting loop, out of step for each of them, and the mouthful after it, which
+// Of the Eaternians' art: the waiting loop, out of step for each of them, and the mouthful after it, which
 // nobody here gets.
 constexpr int keeperStart = 36;
 constexpr int cookStart = 48;

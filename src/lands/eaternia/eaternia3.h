@@ -27,7 +27,7 @@ class eaternia3 : public WalkScene {
   void startOvenFix();
 
   Clip Eaternian1 = clip("eaternian"_art, {384, 40});
-  Clip Eaternian2 = clip("eaternian"_art, {648, 400});
+  Clip Eaternian2 = clip("eatkeeper"_art, {648, 400});
   Clip Eaternian3 = clip("eaternian"_art, {328, 296});
   Clip Qmark = clip("qmark"_art, {600, 400});
   Clip Smoke = clip("eat1smoke"_art, {760, 536});

@@ -56,6 +56,7 @@ void eaternia4::buildHall() {
   if (!world.fixedoven) add(Qmark);
   if (!world.eaterniansongwin) show("nmark"_art, {520, 80});
   if (world.fixedoven) addArrow({{488, 360}, 90});
+  addForeground("eaternia4up"_art);
 
   // No step may leave in the frame in which somebody has begun to speak, or his words would go unread.
   addExit({.zone = topEdge(400, 560), .to = SceneId::Eaternia5, .entry = {480, 560}, .when = [this] {

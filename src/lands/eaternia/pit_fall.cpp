@@ -17,7 +17,8 @@ constexpr int junkLeft = 272;
 constexpr int junkSpread = 384;
 constexpr int driftSpread = 10;
 constexpr double outOfSight = -128;
-constexpr double wallRepeat = 80;
+constexpr double wallRepeat = 80;   // of the walls' shape
+constexpr double cakeRepeat = 320;  // of their picture: four layers, each a different cake
 constexpr double backRepeat = 48;
 constexpr int gapShrink = 4;
 constexpr int rateGrowth = 2;
@@ -119,7 +120,12 @@ bool PitFall::touchesFigure(const Node& thing) const {
 
 void PitFall::scroll() {
   Tbpsides.y -= siderate;
-  if (Tbpsides.y <= -wallRepeat) Tbpsides.y = 0;
+  // The shape comes round every layer, the cakes only every fourth: it jumps back a layer, they go on.
+  if (Tbpsides.y <= wallTop - wallRepeat) {
+    wallTop -= wallRepeat;
+    if (wallTop <= -cakeRepeat) wallTop = 0;
+    Tbpsides.y = wallTop;
+  }
   Tbpback.y -= backrate;
   if (Tbpback.y <= -backRepeat) Tbpback.y = 0;
 }

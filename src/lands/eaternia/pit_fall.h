@@ -50,6 +50,7 @@ class PitFall : public Scene {
   Clip Fallguy = clip("fallguy"_art, figureStart);
   Clip Tbpsides = clip("tbpsides"_art, {160, 0});
   input Input{*this, Fallguy};
+  double wallTop = 0;  // where the walls' layer now in sight begins
   int siderate = startSiderate;
   int backrate = startBackrate;
   int stufftime = firstJunk;

@@ -39,7 +39,7 @@ TEST_F(Gate, ScaringEveryZantOpensTheRoadSouthForGood) {
   EXPECT_THAT(world().completedgames, ElementsAre(MinigameId::Zants));
   EXPECT_EQ(world().AUTOSAVE.get<int>("scene"), 45);
   EXPECT_EQ(world().AUTOSAVE.get<bool>("zants"), false);
-  EXPECT_EQ(talkTo("eaternian"_art, 1), 194);
+  EXPECT_EQ(talkTo("eatcook"_art, 0), 194);
   EXPECT_EQ(talkTo("eaternian"_art, 0), 193);
   ASSERT_EQ(walkOut(SceneId::Eaternia2), Stopped::Scene);
   ASSERT_EQ(walkOut(SceneId::Eaternia1), Stopped::Scene);

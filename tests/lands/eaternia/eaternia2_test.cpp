@@ -23,7 +23,7 @@ class SpiceHall : public GameTest {
 
 TEST_F(SpiceHall, TheTraderSendsThePlayerIntoTheGameFromWhereHeStands) {
   EXPECT_EQ(talkTo("eaternian"_art, 0), 199);
-  ASSERT_NE(walkOnto("eaternian"_art, 1), Stopped::NoWay);
+  ASSERT_NE(walkOnto("eattrader"_art, 0), Stopped::NoWay);
   ASSERT_EQ(balloon(), 200);
   const Point stood = place();
   EXPECT_THAT(world().quests, IsEmpty());
@@ -42,7 +42,7 @@ TEST_F(SpiceHall, TheTraderSendsThePlayerIntoTheGameFromWhereHeStands) {
   ASSERT_EQ(world().scene, SceneId::Eaternia2);
   EXPECT_EQ(place(), stood);
   EXPECT_FALSE(world().droppedtuba);
-  EXPECT_EQ(talkTo("eaternian"_art, 1), 200);
+  EXPECT_EQ(talkTo("eattrader"_art, 0), 200);
   EXPECT_EQ(world().scene, SceneId::Spiceinvader);
   EXPECT_THAT(world().quests, ElementsAre(QuestId::FillRecipe));
 }
@@ -55,7 +55,7 @@ TEST_F(SpiceHall, AFilledRecipeLaysTheTubaWhichWaitsUntilItIsTaken) {
   EXPECT_THAT(texts(), Contains("MINIGAME UNLOCKED"));
   EXPECT_TRUE(find("Arrow"_art));
   EXPECT_TRUE(find("qmark"_art));
-  EXPECT_EQ(talkTo("eaternian"_art, 1), 204);
+  EXPECT_EQ(talkTo("eattrader"_art, 0), 204);
 
   EXPECT_EQ(world().AUTOSAVE.get<bool>("droppedtuba"), true);
 
@@ -76,7 +76,7 @@ TEST_F(SpiceHall, AFilledRecipeLaysTheTubaWhichWaitsUntilItIsTaken) {
   ASSERT_NO_FATAL_FAILURE(goAndComeBack());
   EXPECT_FALSE(tubaOnTheFloor());
   EXPECT_FALSE(find("qmark"_art));
-  EXPECT_EQ(talkTo("eaternian"_art, 1), 204);
+  EXPECT_EQ(talkTo("eattrader"_art, 0), 204);
 }
 
 // Only the step down into it is taken back, so walking into it from the side keeps the step across.

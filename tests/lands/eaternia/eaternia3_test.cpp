@@ -8,13 +8,11 @@ namespace {
 
 using enum SceneId;
 
-constexpr std::size_t keeper = 2;  // of the room's three Eaternians, from the bottom
-
 // The wrench comes from Feard, which is not built yet, so these tests put it in his hands.
 class OvenRoom : public GameTest {
  protected:
   void comeIn(Point from = eaternia3::arrivals[0]) { enter(Eaternia3, from); }
-  int talkToKeeper() { return talkTo("eaternian"_art, keeper); }
+  int talkToKeeper() { return talkTo("eatkeeper"_art, 0); }
 };
 
 TEST_F(OvenRoom, WithoutTheWrenchTheKeeperAsksForItAndTakesNothingElse) {
@@ -42,7 +40,7 @@ TEST_F(OvenRoom, TheWrenchAloneTouchingHimHandsItOverAndStartsTheFix) {
     frames();
   }
   thumb.lift();
-  EXPECT_FALSE(touching(walkScene().dood, *find("eaternian"_art, keeper)));
+  EXPECT_FALSE(touching(walkScene().dood, *find("eatkeeper"_art)));
   EXPECT_EQ(listen(), 208);
   EXPECT_TRUE(world().gavewrench);
   EXPECT_FALSE(world().carrying());

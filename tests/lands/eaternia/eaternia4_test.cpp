@@ -131,6 +131,28 @@ TEST_F(SingersHall, AWonSongEndsInAThrowThatStartsAgainIfHeLeavesBeforeItLands) 
   EXPECT_FALSE(world().songscreenup);
 }
 
+// The throw is part of the hall's saved state, so a game killed while the chalice flies shows it again.
+TEST_F(SingersHall, KilledBeforeTheChaliceLandsHeSeesTheThrowAgainFromTheAutosave) {
+  pickStartingLineUps(world());
+  comeDown();
+  ASSERT_NO_FATAL_FAILURE(winTheEaterniaSong(*this, startingBand));
+  ASSERT_NO_FATAL_FAILURE(comeIntoTheHall(*this));
+  ASSERT_TRUE(find("microchalice"_art));
+
+  relaunch();
+  ASSERT_TRUE(until([this] { return find("introbg"_art) != nullptr; }));
+  tap({480, 80});
+  frames();
+  ASSERT_TRUE(find("_autosave"_art));
+  tapOn(*find("_autosave"_art));
+  ASSERT_TRUE(until([this] { return world().scene == Eaternia4; }));
+  ASSERT_NO_FATAL_FAILURE(comeIntoTheHall(*this));
+  EXPECT_TRUE(world().tossedchalice);
+  ASSERT_NO_FATAL_FAILURE(watchTheThrow(*this));
+  EXPECT_FALSE(world().tossedchalice);
+  EXPECT_FALSE(find("microchalice"_art));
+}
+
 TEST_F(SingersHall, UntilTheOvenWorksThePitEdgeExplainsOnceAVisit) {
   comeDown();
   EXPECT_TRUE(find("qmark"_art));

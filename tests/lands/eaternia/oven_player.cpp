@@ -57,7 +57,7 @@ void knockTheValve(Player& player, const Reflexes& reflexes, int most) {
 void fixTheOven(Player& player) {
   constexpr int tries = 5;
   for (int attempt = 0; attempt < tries && !player.world().fixedoven; ++attempt) {
-    ASSERT_NE(player.walkOnto("eaternian"_art, 2), Stopped::NoWay);
+    ASSERT_NE(player.walkOnto("eatkeeper"_art, 0), Stopped::NoWay);
     ASSERT_NE(player.listen(), 0) << "the keeper says nothing";
     ASSERT_TRUE(player.until([&] { return player.world().scene == SceneId::Ovenfix; }, 2));
     knockTheValve(player);

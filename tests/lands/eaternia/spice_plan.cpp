@@ -1,6 +1,8 @@
 #include "lands/eaternia/spice_plan.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -12,13 +14,13 @@ bool isWanted(const SpiceSight& seen, const SeenSpice& spice) { return seen.want
 // Where a spice seen `ago` frames back will be, by the way it was going then, `ahead` frames from now.
 Point guess(const SeenSpice& spice, int ago, int ahead) { return spice.at + spice.step * (ago + ahead); }
 
-// The tap that meets the spice, by the frames that the shot takes to get there.
-std::optional<Point> aimAt(const SeenSpice& target, int ago) {
+// The tap that meets the spice, and the frames that the shot takes to get there.
+std::optional<std::pair<Point, int>> aimAt(const SeenSpice& target, int ago) {
   for (int frames = 1; frames < 30; ++frames) {
     const Point there = guess(target, ago, frames);
     const Point way = there - SpiceInvaders::launchPoint;
     if (way.y >= 0 || there.x < 0 || there.x > 960) return std::nullopt;
-    if (std::hypot(way.x, way.y) <= SpiceInvaders::shotSpeed * frames) return there;
+    if (std::hypot(way.x, way.y) <= SpiceInvaders::shotSpeed * frames) return std::pair{there, frames};
   }
   return std::nullopt;
 }
@@ -44,10 +46,14 @@ bool clearWay(const SpiceSight& seen, int ago, Point toward) {
 
 std::optional<Point> spiceTap(const SpiceSight& seen, int ago, bool forTheRecipe) {
   std::optional<Point> tap;
+  std::pair<int, double> soonest{std::numeric_limits<int>::max(), 0};  // frames to meet it, and its x
   for (const SeenSpice& spice : seen.spices) {
     if (isWanted(seen, spice) != forTheRecipe || spice.at.x < 40) continue;
     const auto aim = aimAt(spice, ago);
-    if (aim && (!forTheRecipe || clearWay(seen, ago, *aim))) tap = aim;
+    if (!aim || std::pair{aim->second, -spice.at.x} >= soonest) continue;
+    if (forTheRecipe && !clearWay(seen, ago, aim->first)) continue;
+    tap = aim->first;
+    soonest = {aim->second, -spice.at.x};
   }
   return tap;
 }

@@ -32,7 +32,9 @@ inline constexpr std::array<ArtName, SpiceInvaders::kinds> spiceJars{"spice0"_ar
                                                                      "spice6"_art, "spice7"_art};
 
 // Where to tap, by a sight that is `ago` frames old, so that a shot meets a spice that the recipe wants
-// and passes none that it does not; or, with `forTheRecipe` false, so that it meets one that it does not.
+// and passes none that it does not; or, with `forTheRecipe` false, so that it meets one that it does not. Of
+// those, the one that the shot meets soonest, as a child goes for the nearest, and of two the one further
+// right; never the order in which they were seen.
 std::optional<Point> spiceTap(const SpiceSight& seen, int ago, bool forTheRecipe);
 
 }  // namespace zv

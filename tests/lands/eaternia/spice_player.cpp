@@ -83,7 +83,7 @@ bool shoot(Player& player, const SpiceShooter& shooter, bool forTheRecipe) {
 void winSpiceInvaders(Player& player) {
   for (std::uint64_t seed = 1; !player.world().wonspice; ++seed) {
     ASSERT_LT(seed, 20U) << "the recipe is never filled";
-    ASSERT_EQ(player.talkTo("eaternian"_art, 1), 200);
+    ASSERT_EQ(player.talkTo("eattrader"_art, 0), 200);
     ASSERT_TRUE(player.until([&] { return player.balloon() == 201; }, 4));
     player.closeBalloon();
     shootSpices(player, {.seed = seed});

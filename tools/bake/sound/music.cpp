@@ -88,12 +88,20 @@ std::string musicFile(const std::string& name) { return "audio/" + name + ".mp3"
 std::vector<Recording> planTheme(const Piece& piece) {
   Take take{piece, themeLevel, piece.kind == Piece::Kind::LoopedTheme};
   const std::string& title = piece.title.text;
-  std::vector<Recording> recordings = {record(piece.inLibrary ? title : musicFile(title), "", take)};
+  std::vector<Recording> recordings;
+  std::optional<SourceLine> ownVariant;
   for (SourceLine variant : piece.variants) {
     const std::string name = variant.takeWord();
+    // A variant named like the theme is the only take of it: music heard through a wall, say.
+    if (name == title) {
+      ownVariant = variant;
+      continue;
+    }
     take.effects = variant;
     recordings.push_back(record(musicFile(name), "", take));
   }
+  take.effects = ownVariant;
+  recordings.insert(recordings.begin(), record(piece.inLibrary ? title : musicFile(title), "", take));
   return recordings;
 }
 
