@@ -327,7 +327,7 @@ void playWordsGame(Child& child) {
 
 // Asks the cook for the game, then throws each bun where the zants crowd, as he saw them.
 void playZants(Child& child) {
-  walkUpTo(child, "eaternian"_art, 1);
+  walkUpTo(child, zantsCook);
   closeOpening(child);
   BunThrower plan;
   while (child.playing()) {
@@ -428,7 +428,7 @@ void playServing(Child& child) {
   constexpr double there = 12, samePlace = 24;
   constexpr int patience = 12;  // frames of standing before he tries another touch
   constexpr Point nowhere{-100, -100};
-  walkUpTo(child, "eat5host"_art);
+  walkUpTo(child, cafeHost);
   closeOpening(child);
   CafeSight remembered;
   Point heading = nowhere, stood;

@@ -12,6 +12,7 @@ namespace zv {
 
 inline constexpr int cafeOverflowed = 360;
 inline constexpr int cafeWellServed = 361;
+inline constexpr ArtName cafeHost = "eat5host"_art;  // who starts a game at a word
 
 // The dishes' pictures, kind by kind from "f1".
 inline constexpr ArtName dishPictures[] = {"eat5f1"_art, "eat5f2"_art, "eat5f3"_art,

@@ -106,7 +106,7 @@ void letTheBeltOverflow(Player& player) {
 void winServingGame(Player& player) {
   for (int game = 0; game < 5 && !player.world().woncafe; ++game) {
     if (player.balloon() == cafeOverflowed) player.closeBalloon();
-    ASSERT_NE(player.walkOnto("eat5host"_art), Stopped::NoWay);
+    ASSERT_NE(player.walkOnto(cafeHost), Stopped::NoWay);
     player.listen();
     serveCourses(player);
   }
@@ -116,7 +116,7 @@ void winServingGame(Player& player) {
 }
 
 void loseServingGame(Player& player) {
-  ASSERT_NE(player.walkOnto("eat5host"_art), Stopped::NoWay);
+  ASSERT_NE(player.walkOnto(cafeHost), Stopped::NoWay);
   closeBalloons(player);
   letTheBeltOverflow(player);
   EXPECT_EQ(player.listen(), cafeOverflowed);

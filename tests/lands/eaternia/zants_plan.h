@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/names.h"
 
 // How a player of the zants game, who sees only the screen, picks where to throw the next bun. The scripted
 // player and the child player both throw by it, each with his own eyes and aim.
@@ -12,6 +13,7 @@ namespace zv {
 
 inline constexpr int zantsTryAgain = 197;
 inline constexpr int zantsGone = 198;
+inline constexpr ArtName zantsCook = "eatcook"_art;  // by the food pile, who offers the game
 
 // Whether a bun at that place still lies on the cook's pile.
 bool isPileBun(Point bun);

@@ -41,7 +41,7 @@ bool gameOver(const Player& player) {
 }  // namespace
 
 void startZants(Player& player) {
-  ASSERT_EQ(player.talkTo("eatcook"_art, 0), 195);
+  ASSERT_EQ(player.talkTo(zantsCook), 195);
   player.frames();
 }
 
