@@ -41,9 +41,10 @@ class Walk {
     // A scene where he walks slowly takes more than a frame over the step.
     const Point way = *WalkMap(*scene_).stepOnto(place(), target);
     const Point end = place() + way;
+    // A step that leaves the scene leaves no figure to ask where he is.
     for (Point before = place(); !interruption(); before = place()) {
       step(way);
-      if (place() == before || place() == end) break;
+      if (interruption() || place() == before || place() == end) break;
     }
     return interruption().value_or(Stopped::Arrived);
   }
