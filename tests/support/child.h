@@ -87,9 +87,6 @@ struct ChildGame {
   // Plays one try from the opening balloon, while `child.playing()`.
   std::function<void(Child&)> play;
   int framesAllowed = 5 * 60 * framesPerSecond;
-  // For a game that is known to fall short of the aim and waits on a change of its balance: what a child
-  // trips on. The figures still show it short; the test holds it to being short until it is not.
-  std::string knownShortfall;
 };
 
 const std::vector<ChildGame>& childGames();

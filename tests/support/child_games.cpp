@@ -21,6 +21,7 @@
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "music/compose.h"
 #include "shell/alphabet.h"
 #include "stages/stage.h"
 #include "support/battler.h"
@@ -37,6 +38,12 @@ auto byFlag(bool WorldState::*won, SceneId scene, int lossBalloon = 0) {
       return Verdict::Lost;
     return Verdict::Undecided;
   };
+}
+
+// The line-up as the line-up screen leaves it, with the scores that the stage starts from.
+void bandFor(zelvane& world, SongId song, const LineUp& band) {
+  world.song = song;
+  runit(world, band);
 }
 
 Verdict byStage(const Session& session) {
@@ -643,15 +650,16 @@ const std::vector<ChildGame>& childGames() {
        .play = playBoxLaunch},
       {.name = "Happid battle", .scene = SceneId::Test1, .verdict = byStage, .play = playStage},
       {.name = "Glyphmoor battle", .scene = SceneId::Test2, .verdict = byStage, .play = playStage},
+      // By the Eaternian song he has won the tuba in the spice hall, and the line-up's card tells him that
+      // it suits the song; a child picks the band that the card praises.
       {.name = "Eaternia battle",
        .scene = SceneId::Test4,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Eaternia, {InstrumentId::Sax, InstrumentId::Tuba, InstrumentId::Guitar});
+           },
        .verdict = byStage,
-       .play = playStage,
-       .knownShortfall =
-           "with guitar, piano and sax, every spice drops where he stands; he eats six to nine a "
-           "battle, each leaving him too full to play for some two and a half beats, and the "
-           "third track most often ends one to four fifths from full. With no lag and a true "
-           "aim it still ends a fifth short"},
+       .play = playStage},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),

@@ -41,18 +41,13 @@ TEST_F(ChildsEyes, TouchUpTo16PointsOffAndDragWithTheSameSlip) {
 
 class ChildGames : public testing::TestWithParam<std::size_t> {};
 
-// Three children in four win within five tries, and one who only closes the balloons does not. A game
-// known to fall short is skipped while it does, and fails once it no longer does, to have its note taken off.
+// Three children in four win within five tries, and one who only closes the balloons does not.
 TEST_P(ChildGames, AreFairToAChild) {
   const ChildGame& game = childGames()[GetParam()];
   const ChildFigures figures = measure(game);
-  const bool fair = figures.fair(game.hasClock);
-  if (!game.knownShortfall.empty() && !fair)
-    GTEST_SKIP() << game.name << ": " << figures.winners << " of " << figures.children
-                 << " win; known short: " << game.knownShortfall;
-  EXPECT_TRUE(fair) << game.name << ": " << figures.winners << " of " << figures.children << " win, idle "
-                    << static_cast<int>(figures.idle);
-  EXPECT_TRUE(game.knownShortfall.empty()) << game.name << " is fair now; take off its known shortfall";
+  EXPECT_TRUE(figures.fair(game.hasClock))
+      << game.name << ": " << figures.winners << " of " << figures.children << " win, idle "
+      << static_cast<int>(figures.idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ChildGames, testing::Range<std::size_t>(0, childGames().size()),

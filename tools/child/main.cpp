@@ -21,8 +21,6 @@ int main(int count, char** words) {
     std::cout << game.name << ": " << figures.winners << " of " << figures.children << " win ("
               << figures.firstTry << " at the first try); idle " << verdicts[static_cast<int>(figures.idle)]
               << (figures.fair(game.hasClock) ? "" : "  << short of the aim") << std::endl;
-    if (!figures.fair(game.hasClock) && !game.knownShortfall.empty())
-      std::cout << "  known: " << game.knownShortfall << std::endl;
   }
   return allFair ? 0 : 1;
 }
