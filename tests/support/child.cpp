@@ -27,6 +27,7 @@ Child::Child(Session& session, std::uint64_t seed, std::function<Verdict(const S
 Child::Sight Child::look() const {
   Sight sight;
   collect(session.platform().display.stage, sight.clips);
+  sight.texts = session.texts();
   sight.balloon = session.balloon();
   return sight;
 }

@@ -40,6 +40,8 @@ class Child {
   std::vector<Glance> seen(ArtName symbol) const;
   std::optional<Glance> seenOne(ArtName symbol, std::size_t which = 0) const;
   int balloonSeen() const { return sights_.front().balloon; }
+  // What the text fields said, bottom to top.
+  const std::vector<std::string>& textsSeen() const { return sights_.front().texts; }
 
   // While the try is undecided and there is time left.
   bool playing() const { return verdict() == Verdict::Undecided && framesLeft_ > 0; }
@@ -61,6 +63,7 @@ class Child {
  private:
   struct Sight {
     std::vector<Glance> clips;
+    std::vector<std::string> texts;
     int balloon = 0;
   };
   Sight look() const;

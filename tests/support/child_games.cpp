@@ -6,9 +6,23 @@
 #include <numbers>
 
 #include "drive/thumb.h"
+#include "drive/walker.h"
+#include "lands/eaternia/cafe_plan.h"
+#include "lands/eaternia/oven_plan.h"
+#include "lands/eaternia/pit_plan.h"
+#include "lands/eaternia/spice_plan.h"
+#include "lands/eaternia/zants_plan.h"
+#include "lands/glyphmoor/alphgame.h"
+#include "lands/glyphmoor/blueprint_plan.h"
+#include "lands/glyphmoor/statuegame.h"
+#include "lands/glyphmoor/words_plan.h"
+#include "lands/glyphmoor/xtreye.h"
+#include "lands/glyphmoor/xtreye_plan.h"
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "music/compose.h"
+#include "shell/alphabet.h"
 #include "stages/stage.h"
 #include "support/battler.h"
 #include "support/child.h"
@@ -24,6 +38,12 @@ auto byFlag(bool WorldState::*won, SceneId scene, int lossBalloon = 0) {
       return Verdict::Lost;
     return Verdict::Undecided;
   };
+}
+
+// The line-up as the line-up screen leaves it, with the scores that the stage starts from.
+void bandFor(zelvane& world, SongId song, const LineUp& band) {
+  world.song = song;
+  runit(world, band);
 }
 
 Verdict byStage(const Session& session) {
@@ -269,6 +289,328 @@ Verdict crossingVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// Walks up to the one who offers a game, marked by the question mark over him. Walking there is no part of
+// the game, so it goes by the driver's own steering.
+void walkUpTo(Child& child, ArtName who, std::size_t which = 0) {
+  if (const Clip* target = child.session.find(who, which)) walkOnto(child.session, *target);
+}
+
+WordsSight wordsSeen(const Child& child) {
+  WordsSight seen;
+  for (std::size_t index = 0; index < std::size(alphabet); ++index) {
+    if (const auto letter = child.seenOne(alphabet[index]))
+      seen.letters.push_back({static_cast<char>('a' + index), letter->place});
+  }
+  if (!child.textsSeen().empty()) seen.caught = child.textsSeen().front();
+  if (const auto bucket = child.seenOne("bucket"_art)) seen.bucket = bucket->place.x;
+  return seen;
+}
+
+// Reads the word over the opening balloon, then holds a finger where the bucket should go, and puts it down
+// afresh for each letter that comes into sight.
+void playWordsGame(Child& child) {
+  if (!child.waitToSee([](const Child& seen) { return seen.balloonSeen() == wordsOpening; })) return;
+  const std::string word = wordShown(child.textsSeen());
+  child.closeBalloonSeen();
+  char aimedFor = 0;
+  while (child.playing()) {
+    const WordsSight seen = wordsSeen(child);
+    const char needed = neededLetter(seen, word);
+    const bool inSight = std::ranges::find(seen.letters, needed, &FallingLetter::name) != seen.letters.end();
+    const Point goal{bucketGoal(seen, word, 0), WordsGame::bucketStart.y};
+    if (child.balloonSeen() != 0) {
+      child.release();
+      child.closeBalloonSeen();
+    } else if (inSight && std::exchange(aimedFor, needed) != needed) {
+      child.release();
+      child.press(goal);
+    } else {
+      child.move(goal);
+    }
+    child.frames();
+  }
+  child.release();
+}
+
+// Asks the cook for the game, then throws each bun where the zants crowd, as he saw them.
+void playZants(Child& child) {
+  walkUpTo(child, zantsCook);
+  closeOpening(child);
+  BunThrower plan;
+  while (child.playing()) {
+    const std::vector<Glance> buns = child.seen("food"_art);
+    const auto onPile = std::ranges::count_if(buns, [](const Glance& bun) { return isPileBun(bun.place); });
+    if (child.balloonSeen() != 0 || std::ssize(buns) > onPile || onPile == 0) {
+      plan.wait();
+      child.closeBalloonSeen();
+      child.frames();
+      continue;
+    }
+    std::vector<Point> zants;
+    for (const Glance& zant : child.seen("zant"_art)) zants.push_back(zant.place);
+    if (const std::optional<Point> target = plan.target(zants, static_cast<int>(onPile))) {
+      child.tap(*target);
+      child.frames(Child::lagFrames);  // until the bun is in sight
+    } else {
+      child.frames();
+    }
+  }
+}
+
+// The spices as the child saw them, each going the way it went since the glance before.
+SpiceSight spicesSeen(const Child& child, const std::vector<Glance>& before) {
+  constexpr double farthestStep = 48;
+  SpiceSight seen;
+  for (const Glance& spice : child.seen("spiceattack"_art)) {
+    Point step, nearest{farthestStep, farthestStep};
+    for (const Glance& was : before) {
+      const Point way = spice.place - was.place;
+      if (was.frame == spice.frame && std::hypot(way.x, way.y) < std::hypot(nearest.x, nearest.y))
+        nearest = step = way;
+    }
+    seen.spices.push_back({spice.place, step, spice.frame});
+  }
+  for (std::size_t kind = 0; kind < spiceJars.size(); ++kind) {
+    if (const auto jar = child.seenOne(spiceJars[kind])) seen.wanted[kind] = jar->frame - 1;
+  }
+  return seen;
+}
+
+// Shoots, one shot at a time, at a spice that a jar wants where no unwanted one is in the way.
+void playSpiceInvaders(Child& child) {
+  closeOpening(child);
+  std::vector<Glance> before;
+  int sinceShot = Child::lagFrames;
+  while (child.playing()) {
+    const SpiceSight seen = spicesSeen(child, before);
+    before = child.seen("spiceattack"_art);
+    const bool ready = ++sinceShot > Child::lagFrames && child.seen("spiceshot"_art).empty();
+    const std::optional<Point> tap = ready ? spiceTap(seen, Child::lagFrames, true) : std::nullopt;
+    if (child.balloonSeen() != 0) {
+      child.closeBalloonSeen();
+    } else if (tap) {
+      child.tap(*tap);
+      sinceShot = 0;
+      continue;
+    }
+    child.frames();
+  }
+}
+
+// What the waiter sees. A dish off the belt and beside him is in his hands, and so is the one waiting at
+// the belt's end while he stands at it, since it is his at a touch. Each diner wants what his balloon
+// last showed.
+CafeSight cafeSeen(const Child& child, CafeSight& remembered) {
+  constexpr double orderRows = 188;                   // the order balloons stand at y 0, 184 and 376
+  constexpr Rect carried{-64, -72, 24, 24};           // where a dish in his hands is, from him
+  constexpr Rect atBeltEnd{-48, -32, 48, 32};         // where he stands to take one, from the taking place
+  constexpr Point waiting{208, CafeGame::sentOut.y};  // the dish that is ready to take
+  for (int which = 0; which < CafeGame::customers; ++which) remembered.fed[which] = true;
+  for (const Glance& order : child.seen("eaternia5bal"_art)) {
+    const auto which = std::clamp<int>(std::lround(order.place.y / orderRows), 0, CafeGame::customers - 1);
+    remembered.orders[which] = "f" + std::to_string(order.frame);
+    remembered.fed[which] = false;
+  }
+  CafeSight seen = remembered;
+  const auto figure = child.seenOne("guy"_art);
+  if (!figure) return seen;
+  const bool atTheBelt = atBeltEnd.contains(figure->place - takingPlace);
+  for (int kind = 1; kind <= CafeGame::numberoffood; ++kind) {
+    for (const Glance& dish : child.seen(dishPictures[kind - 1])) {
+      const bool onBelt = dish.place.y == waiting.y && dish.place.x <= waiting.x;
+      if (dish.place == waiting ? !atTheBelt : onBelt || !carried.contains(dish.place - figure->place))
+        continue;
+      seen.heldKind = "f" + std::to_string(kind);
+      seen.heldBelow = dish.place.y - figure->place.y;
+      if (dish.place != waiting) return seen;
+    }
+  }
+  return seen;
+}
+
+// Asks the host for a game, then keeps a finger where he should walk, and lifts it once he is there. A new
+// place to go is a new touch, and so is one that leaves him standing with nothing happening; the same
+// place, as the dish shifts in his hands, is the same touch.
+void playServing(Child& child) {
+  constexpr double there = 12, samePlace = 24;
+  constexpr int patience = 12;  // frames of standing before he tries another touch
+  constexpr Point nowhere{-100, -100};
+  walkUpTo(child, cafeHost);
+  closeOpening(child);
+  CafeSight remembered;
+  Point heading = nowhere, stood;
+  for (int standing = 0; child.playing(); child.frames()) {
+    const Point goal = waiterGoal(cafeSeen(child, remembered));
+    // Where his own figure is, and his finger, he knows from his own touches.
+    const Point at = child.session.find("guy"_art)->position();
+    const Point finger = child.session.platform().display.pointer() - at;
+    standing = std::exchange(stood, at) == at ? standing + 1 : 0;
+    if (child.balloonSeen() != 0) {
+      child.release();
+      child.closeBalloonSeen();
+      heading = nowhere;
+    } else if (std::abs(heading.x - goal.x) > samePlace || std::abs(heading.y - goal.y) > samePlace ||
+               standing > patience) {
+      child.release();
+      child.press(goal);
+      heading = goal;
+      standing = 0;
+    } else if (std::abs(finger.x) < there && std::abs(finger.y) < there) {
+      child.release();
+    } else if (heading != goal) {
+      child.move(goal);
+      heading = goal;
+    }
+  }
+  child.release();
+}
+
+// Knocks the valve when he reckons it is under the crosshair, and else taps the bolt that pulls the
+// crosshair after it.
+void playOvenFix(Child& child) {
+  closeOpening(child);
+  std::optional<OvenSight> before;
+  for (int sinceTap = tapGap; child.playing();) {
+    const auto valve = child.seenOne("pressure"_art);
+    const auto crosshair = child.seenOne("crosshair2"_art);
+    std::optional<OvenSight> now;
+    if (valve && crosshair) now = OvenSight{valve->place, crosshair->place};
+    const bool ready = before && now && ++sinceTap >= tapGap;
+    const std::optional<Point> aim = ready ? ovenTap(*before, *now, Child::lagFrames) : std::nullopt;
+    before = now;
+    if (!aim) {
+      child.frames();
+      continue;
+    }
+    child.tap(*aim);
+    sinceTap = 0;
+  }
+}
+
+// The junk as the child saw it, each piece going the way it went since the glance before.
+PitSight pitSeen(const Glance& figure, const std::vector<Glance>& junk, const std::vector<Glance>& before,
+                 const std::optional<Glance>& chalice) {
+  constexpr double farthestStep = 64;
+  PitSight seen{figure.place, {}, chalice ? std::optional(chalice->box.centre()) : std::nullopt};
+  for (const Glance& piece : junk) {
+    std::optional<Point> step;
+    for (const Glance& was : before) {
+      const Point way = piece.box.centre() - was.box.centre();
+      if (was.symbol == piece.symbol && std::hypot(way.x, way.y) < farthestStep &&
+          (!step || std::hypot(way.x, way.y) < std::hypot(step->x, step->y)))
+        step = way;
+    }
+    seen.junk.push_back({piece.box.centre(), step});
+  }
+  return seen;
+}
+
+// Keeps a finger down above the figure, and drags it across to where the junk he sees coming will not be.
+void playPitFall(Child& child) {
+  closeOpening(child);
+  std::vector<Glance> before;
+  for (bool pressed = false; child.playing(); child.frames()) {
+    std::vector<Glance> junk;
+    for (const ArtName art : pitJunk) {
+      for (const Glance& piece : child.seen(art))
+        if (inView(piece.place.y)) junk.push_back(piece);
+    }
+    const auto figure = child.seenOne("fallguy"_art);
+    if (child.balloonSeen() != 0) {
+      child.release();
+      pressed = false;
+      child.closeBalloonSeen();
+    } else if (figure) {
+      const Point finger{dodgingX(pitSeen(*figure, junk, before, child.seenOne("eatchalice"_art))),
+                         cruisingY};
+      std::exchange(pressed, true) ? child.move(finger) : child.press(finger);
+    }
+    before = std::move(junk);
+  }
+  child.release();
+}
+
+// Lost at a bump, or back up at the pit's edge; won once he has gone out at the bottom, which leads on to the
+// land below or, while that is not there, into a fresh fall. Each try's copy counts the switches from its
+// first look.
+auto pitVerdict() {
+  return [start = -1](const Session& session) mutable {
+    if (start < 0) start = session.switches();
+    if (session.world().scene == SceneId::Eaternia4 || session.balloon() == pitBumped) return Verdict::Lost;
+    return session.switches() != start ? Verdict::Won : Verdict::Undecided;
+  };
+}
+
+// Drags one fragment, from a point well inside it, until it lies on its place as near as his finger goes.
+void dragFragment(Child& child, int number) {
+  constexpr double dragStep = 24;  // points a frame: a brisk finger
+  const std::optional<Point> handle = handleOf(child.session, number);
+  if (!handle) return;
+  const Point to = slipped(child, Blueprint::slots[number - 1]) +
+                   (*handle - blueprintPiece(child.session, number).position());
+  child.press(*handle);
+  child.frames();
+  for (Point at = *handle; at != to && child.playing(); child.frames()) {
+    const Point way = to - at;
+    const double length = std::hypot(way.x, way.y);
+    at = length <= dragStep ? to : at + way * (dragStep / length);
+    child.move(at);
+  }
+  child.frames(Child::lagFrames);
+  child.release();
+  child.frames();
+}
+
+// Fragment by fragment from the top of the heap: takes hold of it, stands it upright with the buttons, and
+// drags it onto its place, looking before each touch. The puzzle keeps still, so a look is a wait.
+void playBlueprint(Child& child) {
+  constexpr int mostPresses = 8;
+  closeOpening(child);
+  for (int number = Blueprint::pieceCount; number >= 1; --number) {
+    while (child.playing() && !pieceSits(child.session, number)) {
+      child.frames(Child::lagFrames);
+      const std::optional<Point> handle = handleOf(child.session, number);
+      if (!handle) return;
+      child.tap(*handle);
+      for (int presses = 0; presses < mostPresses && child.playing(); ++presses) {
+        const std::optional<Point> button = straighteningButton(blueprintPiece(child.session, number));
+        if (!button) break;
+        child.frames(Child::lagFrames);
+        child.tap(*button);
+      }
+      child.frames(Child::lagFrames);
+      dragFragment(child, number);
+    }
+  }
+  // The chalice flashes and grows before the statue stands.
+  while (child.playing()) child.frames();
+}
+
+// Sweeps the vault with a finger held where the light should go, and puts it down afresh on the light
+// when he sees the cross on the Z.
+void playXtreye(Child& child) {
+  ZHunt hunt;
+  for (bool pressed = false; child.playing(); child.frames()) {
+    const auto cross = child.seenOne("crosshair"_art);
+    const auto z = child.seenOne(zappableLetters[0]);
+    if (!cross || !z) continue;
+    const ZHunt::Touch touch = hunt.next(xtreyeSight(cross->place, z->box.centre()), {});
+    if (touch.tap || !std::exchange(pressed, true)) {
+      child.release();
+      child.press(touch.at);
+    } else {
+      child.move(touch.at);
+    }
+  }
+  child.release();
+}
+
+Verdict zantsVerdict(const Session& session) {
+  if (!session.world().zants) return Verdict::Won;
+  if (session.world().scene != SceneId::Eaternia1 || session.balloon() == zantsTryAgain) return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -307,6 +649,51 @@ const std::vector<ChildGame>& childGames() {
        .verdict = byFlag(&WorldState::wonbox, SceneId::DrawBox, 434),
        .play = playBoxLaunch},
       {.name = "Happid battle", .scene = SceneId::Test1, .verdict = byStage, .play = playStage},
+      {.name = "Glyphmoor battle", .scene = SceneId::Test2, .verdict = byStage, .play = playStage},
+      // By the Eaternian song he has won the tuba in the spice hall, and the line-up's card tells him that
+      // it suits the song; a child picks the band that the card praises.
+      {.name = "Eaternia battle",
+       .scene = SceneId::Test4,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Eaternia, {InstrumentId::Sax, InstrumentId::Tuba, InstrumentId::Guitar});
+           },
+       .verdict = byStage,
+       .play = playStage},
+      {.name = "words game",
+       .scene = SceneId::Alphgame,
+       .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
+       .play = playWordsGame},
+      {.name = "zants",
+       .scene = SceneId::Eaternia1,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.zants = true; },
+       .verdict = zantsVerdict,
+       .play = playZants},
+      {.name = "spice invaders",
+       .scene = SceneId::Spiceinvader,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonspice, SceneId::Spiceinvader, spiceSpilt),
+       .play = playSpiceInvaders},
+      {.name = "cafe serving",
+       .scene = SceneId::Eaternia5,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::woncafe, SceneId::Eaternia5, cafeOverflowed),
+       .play = playServing},
+      {.name = "oven fix",
+       .scene = SceneId::Ovenfix,
+       .verdict = byFlag(&WorldState::fixedoven, SceneId::Ovenfix, ovenBlewUp),
+       .play = playOvenFix},
+      {.name = "bottomless pit", .scene = SceneId::Tbp, .verdict = pitVerdict(), .play = playPitFall},
+      {.name = "blueprint puzzle",
+       .scene = SceneId::Statuegame,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonstatue, SceneId::Statuegame),
+       .play = playBlueprint},
+      {.name = "xtreye test",
+       .scene = SceneId::Xtreye,
+       .verdict = byFlag(&WorldState::wonxtreye, SceneId::Xtreye),
+       .play = playXtreye},
   };
   return games;
 }

@@ -1,25 +1,15 @@
 #include "lands/eaternia/cafe_player.h"
 
-#include <array>
 #include <deque>
 
 #include "drive/thumb.h"
+#include "lands/eaternia/cafe_plan.h"
 #include "lands/eaternia/eaternia5.h"
 #include "lands/eaternia/mcafe.h"
 #include "platform/random.h"
 
 namespace zv {
 namespace {
-
-constexpr BalloonId overflowed{360}, wellServed{361};
-
-// Where he points to take the waiting dish, to hand one over at each row of diners and to put one on the
-// return belt, as the dish's place in his hands allows. Across, he points past the belt's end or into the
-// counter, so that he walks up to it whatever his aim.
-constexpr Point takingPlace{224, 228};
-constexpr double counterReach = 720;
-constexpr double rowMiddles[] = {116, 300, 492};
-constexpr double returnX = 232, returnMiddle = 328;
 
 const CafeGame* gameOf(const Scene& scene) {
   if (const auto* cafe = dynamic_cast<const eaternia5*>(&scene)) return &cafe->game();
@@ -29,16 +19,8 @@ const CafeGame* gameOf(const Scene& scene) {
 
 const Clip& figureOf(Player& player) { return *player.find("guy"_art); }
 
-// What he has taken in of a frame.
-struct Sighting {
-  std::string heldKind;  // empty when his hands are free
-  double heldBelow = 0;  // of the dish in his hands, below his own origin
-  std::array<std::string, CafeGame::customers> orders;
-  std::array<bool, CafeGame::customers> fed{};
-};
-
-Sighting look(const CafeGame& game, const Clip& figure) {
-  Sighting seen;
+CafeSight look(const CafeGame& game, const Clip& figure) {
+  CafeSight seen;
   if (game.hasone) {
     seen.heldKind = game.tstore[*game.hasone];
     seen.heldBelow = game.dish(*game.hasone).y - figure.y;
@@ -46,23 +28,6 @@ Sighting look(const CafeGame& game, const Clip& figure) {
   seen.orders = game.hunger;
   seen.fed = game.fed;
   return seen;
-}
-
-// Somebody who wants it, sooner one who has not eaten this course.
-std::optional<int> wantedBy(const Sighting& seen) {
-  std::optional<int> found;
-  for (int which = CafeGame::customers - 1; which >= 0; --which) {
-    if (seen.orders[which] != seen.heldKind) continue;
-    if (!found || !seen.fed[which]) found = which;
-  }
-  return found;
-}
-
-Point goalFor(const Sighting& seen) {
-  if (seen.heldKind.empty()) return takingPlace;
-  if (const std::optional<int> diner = wantedBy(seen))
-    return {counterReach, rowMiddles[*diner] - seen.heldBelow};
-  return {returnX, returnMiddle - seen.heldBelow};
 }
 
 class Steering {
@@ -110,7 +75,7 @@ bool serveCourses(Player& player, const Waiter& waiter, int most) {
   if (!game) return false;
   Random random(waiter.seed);
   const auto miss = [&] { return (random.uniform() * 2 - 1) * waiter.aimError; };
-  std::deque<Sighting> memory;
+  std::deque<CafeSight> memory;
   Steering steering(player);
   Point lastGoal{-1, -1}, aimed;
 
@@ -122,7 +87,7 @@ bool serveCourses(Player& player, const Waiter& waiter, int most) {
     }
     memory.push_back(look(*game, figureOf(player)));
     if (static_cast<int>(memory.size()) > waiter.lag + 1) memory.pop_front();
-    const Point goal = goalFor(memory.front());
+    const Point goal = waiterGoal(memory.front());
     if (goal != lastGoal) aimed = goal + Point{miss(), miss()};
     lastGoal = goal;
     steering.toward(aimed);
@@ -140,21 +105,21 @@ void letTheBeltOverflow(Player& player) {
 
 void winServingGame(Player& player) {
   for (int game = 0; game < 5 && !player.world().woncafe; ++game) {
-    if (player.balloon() == overflowed.number) player.closeBalloon();
-    ASSERT_NE(player.walkOnto("eat5host"_art), Stopped::NoWay);
+    if (player.balloon() == cafeOverflowed) player.closeBalloon();
+    ASSERT_NE(player.walkOnto(cafeHost), Stopped::NoWay);
     player.listen();
     serveCourses(player);
   }
   ASSERT_TRUE(player.world().woncafe);
-  EXPECT_EQ(player.listen(), wellServed.number);
+  EXPECT_EQ(player.listen(), cafeWellServed);
   player.frames();
 }
 
 void loseServingGame(Player& player) {
-  ASSERT_NE(player.walkOnto("eat5host"_art), Stopped::NoWay);
+  ASSERT_NE(player.walkOnto(cafeHost), Stopped::NoWay);
   closeBalloons(player);
   letTheBeltOverflow(player);
-  EXPECT_EQ(player.listen(), overflowed.number);
+  EXPECT_EQ(player.listen(), cafeOverflowed);
 }
 
 void takePass(Player& player) {

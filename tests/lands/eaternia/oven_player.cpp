@@ -4,20 +4,11 @@
 #include <deque>
 
 #include "lands/eaternia/oven_fix.h"
+#include "lands/eaternia/oven_plan.h"
 #include "platform/random.h"
 
 namespace zv {
 namespace {
-
-constexpr int tapGap = 5;     // frames between two taps of a finger
-constexpr double under = 40;  // how near the valve's middle must be to the crosshair's for a knock
-constexpr int lead = 8;       // frames ahead of the valve that he pulls the crosshair to
-constexpr Point boltMiddle{88, 80};
-
-struct Sight {
-  Point valve;
-  Point crosshair;
-};
 
 class Knocker {
  public:
@@ -39,21 +30,8 @@ class Knocker {
   }
 
  private:
-  void act(const Sight& before, const Sight& now) {
-    const Point step = now.valve - before.valve;
-    const Point valve = now.valve + step * reflexes_.lag;
-    const Point crosshair = now.crosshair;
-    const Point gap = valve - crosshair;
-    if (std::abs(gap.x) < under && std::abs(gap.y) < under) return tap(valve);
-
-    const Point wanted = valve + step * lead - crosshair;
-    double best = std::hypot(wanted.x, wanted.y);
-    const OvenFix::Bolt* chosen = nullptr;
-    for (const OvenFix::Bolt& bolt : OvenFix::bolts) {
-      const Point left = wanted - bolt.pull;
-      if (std::hypot(left.x, left.y) < best) best = std::hypot(left.x, left.y), chosen = &bolt;
-    }
-    if (chosen) tap(chosen->place + boltMiddle);
+  void act(const OvenSight& before, const OvenSight& now) {
+    if (const std::optional<Point> aim = ovenTap(before, now, reflexes_.lag)) tap(*aim);
   }
 
   void tap(Point aim) {
@@ -66,7 +44,7 @@ class Knocker {
   Player& player_;
   const Reflexes reflexes_;
   Random random_;
-  std::deque<Sight> seen_;
+  std::deque<OvenSight> seen_;
   int sinceTap_ = tapGap;
 };
 

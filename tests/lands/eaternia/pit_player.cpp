@@ -4,19 +4,13 @@
 #include <deque>
 #include <map>
 
+#include "lands/eaternia/pit_plan.h"
 #include "lands/eaternia/singer_player.h"
 #include "platform/random.h"
 
 namespace zv {
 namespace {
 
-constexpr ArtName junk[] = {"anchor"_art, "lawnmower"_art, "tbone"_art,  "musfall"_art,
-                            "tire"_art,   "dacofall"_art,  "carrot"_art, "hotdog"_art,
-                            "happid"_art, "chicken"_art,   "cake"_art,   "mellon"_art};
-constexpr double leftmost = 224, rightmost = 736;  // what he keeps to, clear of the walls
-constexpr double cruisingY = 160;
-constexpr int lookAhead = 48;  // frames
-constexpr double berth = 64;   // of a piece's middle from his, across
 constexpr int longestFall = 1200;
 
 struct Sight {
@@ -27,29 +21,23 @@ struct Sight {
 
 Sight look(const Player& player) {
   Sight seen{player.find("fallguy"_art)->position(), {}, std::nullopt};
-  for (const ArtName art : junk) {
+  for (const ArtName art : pitJunk) {
     for (const Clip* piece : player.findAll(art)) {
-      if (piece->y > -100 && piece->y < 700) seen.things[piece] = piece->bounds().centre();
+      if (inView(piece->y)) seen.things[piece] = piece->bounds().centre();
     }
   }
   if (const Clip* chalice = player.find("eatchalice"_art)) seen.chalice = chalice->bounds().centre();
   return seen;
 }
 
-// How much he stands to be hit at that x, by what he saw a frame apart.
-double danger(const Sight& before, const Sight& now, double x) {
-  double risk = 0;
+// The later glance, with each piece going the way it went since the earlier.
+PitSight sightOf(const Sight& before, const Sight& now) {
+  PitSight seen{now.figure, {}, now.chalice};
   for (const auto& [piece, at] : now.things) {
     const auto was = before.things.find(piece);
-    const Point step = was == before.things.end() ? Point{0, -6} : at - was->second;
-    for (int frame = 0; frame < lookAhead; ++frame) {
-      const Point then = at + step * frame;
-      if (std::abs(then.y - now.figure.y) > 56) continue;
-      const double across = std::abs(then.x - x);
-      if (across < berth) risk += (berth - across) * (lookAhead - frame);
-    }
+    seen.junk.push_back({at, was == before.things.end() ? std::nullopt : std::optional(at - was->second)});
   }
-  return risk;
+  return seen;
 }
 
 class Faller {
@@ -59,7 +47,7 @@ class Faller {
 
   bool fall() {
     const int switches = player_.switches();
-    if (player_.balloon() == 226 || player_.balloon() == 445) player_.closeBalloon();
+    if (player_.balloon() == pitHowToFall || player_.balloon() == 445) player_.closeBalloon();
     for (int frame = 0; frame < longestFall && player_.switches() == switches; ++frame) {
       if (player_.balloon() != 0 || player_.find("tryagain"_art)) break;
       seen_.push_back(look(player_));
@@ -76,25 +64,8 @@ class Faller {
 
  private:
   double choose(const Sight& before, const Sight& now) {
-    if (aim_ == Steering::Collide) {
-      double nearest = now.figure.x;
-      double best = 1e9;
-      for (const auto& [piece, at] : now.things) {
-        if (at.y > now.figure.y && at.y - now.figure.y < best) best = at.y - now.figure.y, nearest = at.x;
-      }
-      return nearest;
-    }
-    double bestX = now.figure.x;
-    double lowest = 1e18;
-    for (double x = leftmost; x <= rightmost; x += 8) {
-      // Junk turns back off the walls where nobody can foresee it, so he keeps off them too.
-      const double nearWall = std::max(0.0, x - 640) + std::max(0.0, 320 - x);
-      double cost = danger(before, now, x) + std::abs(x - now.figure.x) * 2 + std::abs(x - 480) * 0.5 +
-                    nearWall * nearWall * 4;
-      if (now.chalice && now.chalice->y > now.figure.y) cost += std::abs(x - now.chalice->x) * 4;
-      if (cost < lowest) lowest = cost, bestX = x;
-    }
-    return bestX;
+    const PitSight seen = sightOf(before, now);
+    return aim_ == Steering::Collide ? collidingX(seen) : dodgingX(seen);
   }
 
   void reach(double x) {
@@ -137,7 +108,7 @@ void fallToTheBottom(Player& player) {
 }
 
 void quitTheFall(Player& player) {
-  if (player.balloon() == 226) player.closeBalloon();
+  if (player.balloon() == pitHowToFall) player.closeBalloon();
   player.tapOn(*player.find("nope"_art));
   player.frames();
 }

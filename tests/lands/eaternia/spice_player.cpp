@@ -2,26 +2,16 @@
 
 #include <cmath>
 #include <deque>
-#include <limits>
 #include <map>
 #include <numbers>
 #include <random>
 
-#include "lands/eaternia/spice_invaders.h"
+#include "lands/eaternia/spice_plan.h"
 
 namespace zv {
 namespace {
 
-constexpr int spilt = 202;
-constexpr int filled = 203;
-constexpr double closeCall = 44;  // how near a shot may pass a spice that nobody wants
-
-struct Seen {
-  Point at;
-  Point step;
-  int kind;
-};
-using Sighting = std::map<const Clip*, Seen>;
+using Sighting = std::map<const Clip*, SeenSpice>;
 
 Sighting look(const Player& player, const Sighting& before) {
   Sighting now;
@@ -33,50 +23,23 @@ Sighting look(const Player& player, const Sighting& before) {
   return now;
 }
 
-int wanted(const Player& player, int kind) {
-  const ArtName jars[] = {"spice0"_art, "spice1"_art, "spice2"_art, "spice3"_art,
-                          "spice4"_art, "spice5"_art, "spice6"_art, "spice7"_art};
-  const Clip* jar = player.find(jars[kind - 1]);
-  return jar ? jar->currentFrame() - 1 : 0;
+// The spices as he saw them, with the jars' wants as they are.
+SpiceSight sightOf(const Player& player, const Sighting& seen) {
+  SpiceSight sight;
+  for (const auto& [clip, spice] : seen) sight.spices.push_back(spice);
+  for (std::size_t kind = 0; kind < spiceJars.size(); ++kind) {
+    const Clip* jar = player.find(spiceJars[kind]);
+    sight.wanted[kind] = jar ? jar->currentFrame() - 1 : 0;
+  }
+  return sight;
 }
 
 int shotsFlying(const Player& player) { return static_cast<int>(player.findAll("spiceshot"_art).size()); }
 
 bool over(const Player& player) {
   const int said = player.balloon();
-  return said == spilt || said == filled || player.find("tryagain"_art) ||
+  return said == spiceSpilt || said == spiceFilled || player.find("tryagain"_art) ||
          std::ranges::count(player.sounds(), "numberlose") > 0;
-}
-
-// Where a spice seen `ago` frames back will be, by the way it was going then, `ahead` frames from now.
-Point guess(const Seen& spice, int ago, int ahead) { return spice.at + spice.step * (ago + ahead); }
-
-// The tap that meets the spice, by the frames that the shot takes to get there.
-std::optional<std::pair<Point, int>> aimAt(const Seen& target, int ago) {
-  for (int frames = 1; frames < 30; ++frames) {
-    const Point there = guess(target, ago, frames);
-    const Point way = there - SpiceInvaders::launchPoint;
-    if (way.y >= 0 || there.x < 0 || there.x > 960) return std::nullopt;
-    if (std::hypot(way.x, way.y) <= SpiceInvaders::shotSpeed * frames) return std::pair{there, frames};
-  }
-  return std::nullopt;
-}
-
-// Whether a shot toward that point passes no spice that no jar wants, all the way off the screen.
-bool clearWay(const Player& player, const Sighting& seen, int ago, Point toward) {
-  const Point way = toward - SpiceInvaders::launchPoint;
-  const double length = std::hypot(way.x, way.y);
-  const Point step = way * (SpiceInvaders::shotSpeed / length);
-  Point shot = SpiceInvaders::launchPoint;
-  for (int frames = 1; shot.y > -12 && shot.x > 0 && shot.x < 960; ++frames) {
-    shot = shot + step;
-    for (const auto& [clip, spice] : seen) {
-      if (wanted(player, spice.kind) > 0) continue;
-      const Point there = guess(spice, ago, frames);
-      if (std::hypot(there.x - shot.x, there.y - shot.y) < closeCall) return false;
-    }
-  }
-  return true;
 }
 
 bool shoot(Player& player, const SpiceShooter& shooter, bool forTheRecipe);
@@ -102,20 +65,8 @@ bool shoot(Player& player, const SpiceShooter& shooter, bool forTheRecipe) {
     const Sighting& seen = sightings.front();
     const int ago = static_cast<int>(sightings.size()) - 1;
 
-    // The spice that the shot meets soonest, as a child goes for the nearest; never the order of the clips in
-    // memory, which differs from one run to the next.
     std::optional<Point> tap;
-    std::pair<int, double> soonest{std::numeric_limits<int>::max(), 0};  // frames to meet it, and its x
-    if (shotsFlying(player) == 0) {
-      for (const auto& [clip, spice] : seen) {
-        if ((wanted(player, spice.kind) > 0) != forTheRecipe || spice.at.x < 40) continue;
-        const auto aim = aimAt(spice, ago);
-        if (!aim || std::pair{aim->second, -spice.at.x} >= soonest) continue;
-        if (forTheRecipe && !clearWay(player, seen, ago, aim->first)) continue;
-        tap = aim->first;
-        soonest = {aim->second, -spice.at.x};
-      }
-    }
+    if (shotsFlying(player) == 0) tap = spiceTap(sightOf(player, seen), ago, forTheRecipe);
     if (!tap) {
       player.frames();
       continue;
@@ -124,7 +75,7 @@ bool shoot(Player& player, const SpiceShooter& shooter, bool forTheRecipe) {
     const double off = shooter.aimError * std::sqrt(unit(random));
     player.tap(*tap + Point{off * std::cos(angle), off * std::sin(angle)});
   }
-  return player.balloon() == filled;
+  return player.balloon() == spiceFilled;
 }
 
 }  // namespace

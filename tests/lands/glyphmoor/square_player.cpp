@@ -3,35 +3,22 @@
 #include <cmath>
 #include <numbers>
 
+#include "lands/glyphmoor/blueprint_plan.h"
 #include "lands/glyphmoor/statuegame.h"
 
 namespace zv {
 namespace {
 
-constexpr ArtName pieceArt[Blueprint::pieceCount] = {"stat1"_art, "stat2"_art, "stat3"_art, "stat4"_art,
-                                                     "stat5"_art, "stat6"_art, "stat7"_art};
 constexpr double dragStep = 24;  // points a frame: a brisk finger
-constexpr double deepInside = 16;
-
-bool standsUpright(const Clip& clip) {
-  const int turn = static_cast<int>(std::lround(clip.rotation));
-  return Blueprint::upright(clip, turn == 270 ? -90 : turn);
-}
 
 }  // namespace
 
 BlueprintHand::BlueprintHand(Player& player, std::uint64_t seed, int lagFrames, double aimError)
     : player_(player), dice_(seed), lag_(lagFrames), aimError_(aimError) {}
 
-const Clip& BlueprintHand::piece(int number) const { return *player_.find(pieceArt[number - 1]); }
+const Clip& BlueprintHand::piece(int number) const { return blueprintPiece(player_, number); }
 
-// One that has clicked in lies on the plan, beneath the buttons.
-bool BlueprintHand::sits(int number) const {
-  const Clip& clip = piece(number);
-  const Node& sheet = *clip.parent();
-  return clip.position() == Blueprint::slots[number - 1] && standsUpright(clip) &&
-         sheet.indexOf(clip) < sheet.indexOf(*player_.find("statflip"_art));
-}
+bool BlueprintHand::sits(int number) const { return pieceSits(player_, number); }
 
 Point BlueprintHand::off(Point aim) {
   std::uniform_real_distribution<double> unit(0, 1);
@@ -47,36 +34,13 @@ void BlueprintHand::tapNear(Point aim) {
 
 void BlueprintHand::closeOpening() { tapNear(Balloon::closeArea.centre()); }
 
-std::optional<Point> BlueprintHand::handleOf(int number) const {
-  const Clip& wanted = piece(number);
-  const Rect box = wanted.bounds();
-  const auto onTop = [&](Point point) {
-    if (!onPlayArea(point) || !wanted.covers(point)) return false;
-    for (int above = number + 1; above <= Blueprint::pieceCount; ++above) {
-      if (!sits(above) && piece(above).covers(point)) return false;
-    }
-    return true;
-  };
-  std::optional<Point> any;
-  for (double y = box.top + 4; y < box.bottom; y += 8) {
-    for (double x = box.left + 4; x < box.right; x += 8) {
-      const Point point{x, y};
-      if (!onTop(point)) continue;
-      if (!any) any = point;
-      bool deep = true;
-      for (const Point side : {Point{deepInside, 0}, {-deepInside, 0}, {0, deepInside}, {0, -deepInside}})
-        deep = deep && onTop(point + side);
-      if (deep) return point;
-    }
-  }
-  return any;
-}
+std::optional<Point> BlueprintHand::handleOf(int number) const { return zv::handleOf(player_, number); }
 
 void BlueprintHand::straighten(int number) {
-  for (int presses = 0; presses < 8 && !standsUpright(piece(number)); ++presses) {
-    const Clip& clip = piece(number);
-    const bool level = std::lround(clip.rotation) % 180 == 0;
-    tapNear(level && clip.scaleX != clip.scaleY ? Blueprint::flipAcrossPlace : Blueprint::turnPlace);
+  for (int presses = 0; presses < 8; ++presses) {
+    const std::optional<Point> button = straighteningButton(piece(number));
+    if (!button) return;
+    tapNear(*button);
   }
 }
 

@@ -7,41 +7,16 @@
 #include <random>
 
 #include "drive/thumb.h"
+#include "lands/glyphmoor/words_plan.h"
 #include "shell/alphabet.h"
 
 namespace zv {
 namespace {
 
-constexpr int opening = 46;
-constexpr int misspelt = 47;
-constexpr int spelt = 48;
+constexpr double closeEnough = 8;  // of the goal, where he lifts his thumb
 
-// What he knows of the pictures: a letter is some 40 x 58 about its middle, the bucket 44 wide with its
-// origin in the middle of its rim, which stands at y 504.
-constexpr double rim = 495;
-constexpr double bucketBottom = 558;
-constexpr double letterHalfHeight = 29;
-constexpr double reach = 44;       // from the bucket's middle to a letter's that still touches it
-constexpr double margin = 10;      // he keeps a little further off than that
-constexpr double lookAhead = 200;  // how far above the rim a falling letter worries him
-constexpr double closeEnough = 8;
-
-struct Letter {
-  char name;
-  Point place;
-};
-struct Sight {
-  std::vector<Letter> letters;
-  std::string caught;
-  double bucket = 0;
-};
-
-bool isWord(const std::string& text) {
-  return text.size() == 5 && std::ranges::all_of(text, [](char c) { return std::islower(c); });
-}
-
-Sight look(const Player& player) {
-  Sight sight;
+WordsSight look(const Player& player) {
+  WordsSight sight;
   for (std::size_t index = 0; index < std::size(alphabet); ++index) {
     if (const Clip* letter = player.find(alphabet[index]))
       sight.letters.push_back({static_cast<char>('a' + index), letter->position()});
@@ -52,13 +27,6 @@ Sight look(const Player& player) {
   return sight;
 }
 
-// Reads the word off the screen over the opening balloon.
-std::string readWord(const Player& player) {
-  const std::vector<std::string> texts = player.texts();
-  const auto word = std::find_if(texts.begin() + 1, texts.end(), isWord);
-  return word == texts.end() ? std::string() : *word;
-}
-
 class WordsPlayer {
  public:
   WordsPlayer(Player& player, const Thumbing& thumbing)
@@ -67,18 +35,18 @@ class WordsPlayer {
   bool play() {
     for (;;) {
       const int said = player_.balloon();
-      if (said == opening) {
-        word_ = readWord(player_);
+      if (said == wordsOpening) {
+        word_ = wordShown(player_.texts());
         sights_.clear();
         thumb_.lift();
         player_.closeBalloon();
         continue;
       }
-      if (said == misspelt || said == spelt) {
+      if (said == wordsMisspelt || said == wordsSpelt) {
         thumb_.lift();
         player_.listen();
         EXPECT_TRUE(player_.until([&] { return player_.world().scene == SceneId::Alph1; }, 2));
-        return said == spelt;
+        return said == wordsSpelt;
       }
       if (player_.findAll("guycount"_art).empty() || player_.world().scene != scene_) {
         thumb_.lift();
@@ -93,49 +61,23 @@ class WordsPlayer {
   void steer() {
     sights_.push_back(look(player_));
     if (std::ssize(sights_) > thumbing_.lag + 1) sights_.pop_front();
-    const Sight& seen = sights_.front();
+    const WordsSight& seen = sights_.front();
     const Point bucket = player_.find("bucket"_art)->position();
     const double goal = plan(seen);
     if (std::abs(goal - bucket.x) <= closeEnough) return thumb_.lift();
     thumb_.steer(bucket, {goal - bucket.x, 0});
   }
 
-  // Under the letter he needs, but never through a wrong one that is about to land.
-  double plan(const Sight& seen) {
-    if (seen.caught.size() >= word_.size()) return seen.bucket;
-    const char needed = word_[seen.caught.size()];
-    const auto wanted = std::ranges::find(seen.letters, needed, &Letter::name);
-    // He aims afresh at each letter as it comes into sight.
-    if (wanted == seen.letters.end()) {
+  // He aims afresh at each letter as it comes into sight.
+  double plan(const WordsSight& seen) {
+    const char needed = neededLetter(seen, word_);
+    if (std::ranges::find(seen.letters, needed, &FallingLetter::name) == seen.letters.end()) {
       aimedFor_.reset();
     } else if (aimedFor_ != needed) {
       aimedFor_ = needed;
       aim_ = std::uniform_real_distribution(-thumbing_.aimError, thumbing_.aimError)(dice_);
     }
-
-    double goal = seen.bucket;
-    if (wanted != seen.letters.end() && wanted->place.y + letterHalfHeight < bucketBottom)
-      goal = wanted->place.x + aim_;
-
-    std::vector<std::pair<double, double>> threats;
-    for (const Letter& letter : seen.letters) {
-      const double bottom = letter.place.y + letterHalfHeight;
-      if (letter.name == needed || bottom < rim - lookAhead ||
-          letter.place.y - letterHalfHeight > bucketBottom)
-        continue;
-      if (wanted != seen.letters.end() && letter.place.y < wanted->place.y - 2 * letterHalfHeight) continue;
-      threats.push_back({letter.place.x - reach - margin, letter.place.x + reach + margin});
-    }
-    // Out of the way of one that is already over him, to the side nearer the goal.
-    for (const auto& [left, right] : threats) {
-      if (left < seen.bucket && seen.bucket < right)
-        return goal < seen.bucket ? left - closeEnough : right + closeEnough;
-    }
-    for (const auto& [left, right] : threats) {
-      if (seen.bucket <= left && left < goal) goal = left - closeEnough;
-      if (goal < right && right <= seen.bucket) goal = right + closeEnough;
-    }
-    return goal;
+    return bucketGoal(seen, word_, aim_);
   }
 
   Player& player_;
@@ -144,7 +86,7 @@ class WordsPlayer {
   Thumb thumb_;
   const SceneId scene_ = player_.world().scene;
   std::string word_;
-  std::deque<Sight> sights_;
+  std::deque<WordsSight> sights_;
   std::optional<char> aimedFor_;
   double aim_ = 0;
 };
@@ -154,8 +96,8 @@ class WordsPlayer {
 bool playWords(Player& player, const Thumbing& thumbing) { return WordsPlayer(player, thumbing).play(); }
 
 void loseWordsGame(Player& player) {
-  EXPECT_EQ(player.listen(), opening);
-  EXPECT_TRUE(player.until([&] { return player.balloon() == misspelt; }, 5000));
+  EXPECT_EQ(player.listen(), wordsOpening);
+  EXPECT_TRUE(player.until([&] { return player.balloon() == wordsMisspelt; }, 5000));
   player.listen();
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <deque>
-#include <optional>
 
 #include "drive/thumb.h"
 #include "lands/glyphmoor/xtreye.h"
+#include "lands/glyphmoor/xtreye_plan.h"
 #include "support/game_test.h"
 
 namespace zv {
@@ -35,59 +35,27 @@ class XtreyeSearcher {
   }
 
  private:
-  static constexpr double windowReach = 150;  // how far from the cross a letter can be made out
-  static constexpr double onTarget = 34;      // how near the cross must look to the Z for a tap
-  static constexpr int tapEvery = 6;          // frames from one tap to the next
-  static constexpr Point route[] = {{860, 140}, {860, 500}, {100, 500}, {100, 140}};
-
-  struct Sight {
-    Point cross;
-    std::optional<Point> z;
-  };
-
   const xtreye& test() const { return dynamic_cast<const xtreye&>(player_.scene()); }
 
   void look() {
     const xtreye& scene = test();
-    Sight now{scene.crosshair().position(), std::nullopt};
-    const Point z = scene.letters().front().bounds().centre();
-    if (std::hypot(z.x - now.cross.x, z.y - now.cross.y) < windowReach) now.z = z;
-    sights_.push_back(now);
+    sights_.push_back(xtreyeSight(scene.crosshair().position(), scene.letters().front().bounds().centre()));
     while (static_cast<int>(sights_.size()) > eyes_.lag + 1) sights_.pop_front();
   }
 
-  void act(const Sight& seen) {
+  void act(const XtreyeSight& seen) {
     cross_ = seen.cross;
     if (++sinceAim_ >= tapEvery) {
       sinceAim_ = 0;
       aim_ = {(random_.uniform() * 2 - 1) * eyes_.aimError, (random_.uniform() * 2 - 1) * eyes_.aimError};
     }
-    ++sinceTap_;
-    if (seen.z) {
-      lastSeen_ = seen.z;
-      const Point target = *seen.z + aim_;
-      const Point off = *seen.z - seen.cross;
-      if (std::abs(off.x) < onTarget && std::abs(off.y) < onTarget && sinceTap_ >= tapEvery)
-        return tap(target);
-      return hold(target);
-    }
-    if (lastSeen_) {
-      if (near(seen.cross, *lastSeen_)) {
-        lastSeen_.reset();
-      } else {
-        return hold(*lastSeen_ + aim_);
-      }
-    }
-    if (near(seen.cross, route[leg_])) leg_ = (leg_ + 1) % std::size(route);
-    hold(route[leg_] + aim_);
+    const ZHunt::Touch touch = hunt_.next(seen, aim_);
+    touch.tap ? tap(touch.at) : hold(touch.at);
   }
-
-  static bool near(Point a, Point b) { return std::abs(a.x - b.x) < 24 && std::abs(a.y - b.y) < 24; }
 
   // A finger held where the cross should go; with the pad, the thumb pushed that way from where it first
   // pressed.
   void hold(Point at) {
-    at = {std::clamp(at.x, 1.0, 959.0), std::clamp(at.y, 1.0, 630.0)};
     if (player_.world().dpadcontrol) {
       const Point way = at - cross_;
       const auto dead = [](double part) { return std::abs(part) < 8 ? 0 : part; };
@@ -104,26 +72,22 @@ class XtreyeSearcher {
   void tap(Point at) {
     if (player_.world().dpadcontrol) {
       thumb_.lift();
-      sinceTap_ = 0;
       return player_.tap(at);
     }
     if (pressed_) player_.release();
     pressed_ = false;
-    sinceTap_ = 0;
     hold(at);
   }
 
   Player& player_;
   const Eyes eyes_;
   Random random_;
-  std::deque<Sight> sights_;
+  std::deque<XtreyeSight> sights_;
   Thumb thumb_{player_};
   Point cross_;
-  std::optional<Point> lastSeen_;
+  ZHunt hunt_;
   Point aim_;
-  std::size_t leg_ = 0;
   int sinceAim_ = 0;
-  int sinceTap_ = 0;
   bool pressed_ = false;
 };
 
