@@ -42,6 +42,16 @@ void reuseLargeBlocks() {
 #endif
 }
 
+// The textures that stay pin the heap, and the holes that those which left and the decoders' buffers
+// leave between them are kept by glibc however little of the top is free: with every scene the process
+// grew by more than all the budget. After a decode the whole free pages go back, and enough for the next
+// picture stays at the top.
+void returnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(32 << 20);
+#endif
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes)
@@ -92,6 +102,7 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
     store(picture, decoding.front().get());
     decoding.pop_front();
   }
+  if (!pictures.empty()) returnFreedPages();
 }
 
 void TextureCache::store(const Image& image, const Surface& pixels) {
