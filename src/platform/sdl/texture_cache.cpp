@@ -88,12 +88,9 @@ std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) 
 }
 
 void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
-  // Before decoding, so that the decoders can work in the memory that this frees. Their work counts too:
-  // each holds a picture twice over, as it was read and as it is drawn, and the first ones are the largest.
+  // Before decoding, so that the decoders can work in the memory that this frees.
   std::size_t needed = 0;
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
-  for (std::size_t i = 0; i < std::min(decodersAtOnce, pictures.size()); ++i)
-    needed += 2 * bytesOf(pictures[i].size);
   makeRoom(needed);
 
   std::deque<std::future<Surface>> decoding;
