@@ -12,8 +12,9 @@
 namespace zv::sdl {
 namespace {
 
-// Enough for a scene's layers to be decoded side by side; each holds up to 20 MB while it works.
-constexpr std::size_t decodersAtOnce = 4;
+// Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
+// beyond the budget, and a fourth cost more in memory than it saved in time.
+constexpr std::size_t decodersAtOnce = 3;
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
 constexpr std::size_t leastBytesCounted = 16 * 1024;
