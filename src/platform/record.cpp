@@ -1,5 +1,7 @@
 #include "platform/record.h"
 
+#include <system_error>
+
 #include "platform/durable_file.h"
 #include "platform/record_format.h"
 
@@ -51,8 +53,27 @@ void Record::set(std::string_view key, Value value) {
 }
 
 bool Record::flush() {
+  finishWriting();
   if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !setAside(file_);
   return !unreadableInPlace_ && replaceWhole(file_, encodeRecord(values_));
+}
+
+void Record::flushSoon(std::function<void()> failed) {
+  finishWriting();
+  if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !setAside(file_);
+  if (unreadableInPlace_) return failed();
+  auto write = [file = file_, contents = encodeRecord(values_), failed = std::move(failed)] {
+    if (!replaceWhole(file, contents)) failed();
+  };
+  try {
+    writing_ = std::async(std::launch::async, std::move(write));
+  } catch (const std::system_error&) {
+    write();  // no thread to be had: the frame waits after all
+  }
+}
+
+void Record::finishWriting() {
+  if (writing_.valid()) writing_.get();
 }
 
 }  // namespace zv

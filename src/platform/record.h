@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,11 +41,18 @@ class Record {
 
   // Replaces the stored record in one step. On failure the stored one is still the old one, whole.
   [[nodiscard]] bool flush();
+  // The same, on a thread of its own, for a change made in play: a frame cannot wait for the disk, which
+  // on a phone may take longer than the frame itself. It returns at once; `failed` runs on that thread
+  // if the record could not be written. The next flush of either kind, and the record's end, wait for it.
+  void flushSoon(std::function<void()> failed);
 
  private:
+  void finishWriting();
+
   std::filesystem::path file_;
   Values values_;
   bool unreadableInPlace_ = false;  // it could not be set aside yet, and must not be written over
+  std::future<void> writing_;       // last, so that the record's end waits for it before anything goes
 };
 
 }  // namespace zv

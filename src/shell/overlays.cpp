@@ -40,19 +40,28 @@ tryinfo::tryinfo(const Display& display) {
 
 Darkness::Darkness(const Display& display, ArtName window) : window_(display, window) {
   add(window_);
-  // Each strip overlaps the window's edge a little, so that no seam shows between them.
-  constexpr double reach = 1000, overlap = 2;
+  // The dark is whole sheets of `darkmask` at their own size, which are drawn pixel for pixel: stretched
+  // over a strip, a sheet costs the software renderer a picture as large as the whole strip each frame,
+  // off the screen or not. Each band overlaps the window's edge a little, so that no seam shows. Sheets
+  // may overlap each other, as they are all of one flat colour.
+  constexpr double overlap = 2;
+  constexpr int across = 3, deep = 2;  // sheets of the bands above and below the window
   const Rect hole = window_.shape().bounds;
-  const Rect strips[] = {
-      {hole.left - reach, hole.top - reach, hole.right + reach, hole.top + overlap},
-      {hole.left - reach, hole.bottom - overlap, hole.right + reach, hole.bottom + reach},
-      {hole.left - reach, hole.top, hole.left + overlap, hole.bottom},
-      {hole.right - overlap, hole.top, hole.right + reach, hole.bottom},
-  };
-  for (const Rect& strip : strips) {
-    Clip& dark = make<Clip>(display, "darkmask"_art, strip.topLeft());
-    dark.scaleX = strip.width() / playArea.width();
-    dark.scaleY = strip.height() / playArea.height();
+  const double sheetWidth = playArea.width(), sheetHeight = playArea.height();
+  const double left = hole.centre().x - across * sheetWidth / 2;
+  const auto sheet = [&](Point topLeft) { make<Clip>(display, "darkmask"_art, topLeft); };
+  for (int row = 0; row < deep; ++row) {
+    for (int column = 0; column < across; ++column) {
+      const double x = left + column * sheetWidth;
+      sheet({x, hole.top + overlap - (row + 1) * sheetHeight});
+      sheet({x, hole.bottom - overlap + row * sheetHeight});
+    }
+  }
+  for (double top = hole.top; top < hole.bottom; top += sheetHeight) {
+    for (int column = 0; column < deep; ++column) {
+      sheet({hole.left + overlap - (column + 1) * sheetWidth, top});
+      sheet({hole.right - overlap + column * sheetWidth, top});
+    }
   }
 }
 

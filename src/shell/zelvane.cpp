@@ -110,7 +110,7 @@ void zelvane::rebuildPanel() {
 
 void zelvane::keep(std::string_view key, Value value) {
   SAVEGAME.set(key, std::move(value));
-  if (!SAVEGAME.flush()) std::fprintf(stderr, "zelvane: the saved game could not be written\n");
+  SAVEGAME.flushSoon([] { std::fprintf(stderr, "zelvane: the saved game could not be written\n"); });
 }
 
 void zelvane::keepDacos() {

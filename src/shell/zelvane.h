@@ -68,7 +68,8 @@ class zelvane : public WorldState {
   // Makes the panel and the has-flags agree with `hasinstrument`, silently.
   void rebuildPanel();
 
-  // What outlives a game. Each of these writes the saved game at once.
+  // What outlives a game. Each of these starts writing the saved game at once, and leaves the disk to a
+  // thread of its own.
   void keep(std::string_view key, Value value);
   // The purse, and the most that it has held.
   void keepDacos();

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <limits>
@@ -115,6 +116,36 @@ TEST_F(RecordTest, AFolderThatCannotBeMadeFailsTheFlushUntilItCan) {
   fs::remove(folder.parent_path());
   EXPECT_TRUE(record.flush());
   EXPECT_EQ(open().get<int>("dacos"), 5);
+}
+
+TEST_F(RecordTest, AFlushInTheBackgroundIsWholeOnTheDiskByTheNextFlushAndByTheRecordsEnd) {
+  {
+    Record record = open();
+    for (int number = 1; number <= 3; ++number) {
+      record.set("number", number);
+      record.flushSoon([] { ADD_FAILURE() << "not written"; });
+    }
+  }
+  EXPECT_EQ(open().get<int>("number"), 3);
+
+  Record record = open();
+  record.set("bulk", std::vector<int>(2000, 7));
+  record.flushSoon([] {});
+  record.set("number", 4);
+  ASSERT_TRUE(record.flush());
+  EXPECT_EQ(open().values(), record.values());
+}
+
+TEST_F(RecordTest, AFlushInTheBackgroundThatFailsSaysSoAndLeavesTheFolderAlone) {
+  std::ofstream(folder.parent_path()) << "in the way";
+  std::atomic<int> failures = 0;
+  {
+    Record record = open();
+    record.set("dacos", 5);
+    record.flushSoon([&failures] { ++failures; });
+  }
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(*readWhole(folder.parent_path()), "in the way");
 }
 
 TEST_F(RecordTest, AKillDuringAFlushLeavesOneWholeRecord) {

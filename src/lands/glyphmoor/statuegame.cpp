@@ -26,7 +26,12 @@ Blueprint::Blueprint(Scene& scene)
 
 void Blueprint::build() {
   POINT = &scene_.make<Clip>(display_, "pointdood"_art);
-  for (int n = 0; n < pieceCount; ++n) holes_[n] = &scene_.make<Clip>(display_, holeArt[n]);
+  // The stencils only decide the snap. The blueprint hides them wholly, and each is larger than the play
+  // area, so they are never drawn: drawing them would cost 20 MB and a long decode apiece.
+  for (int n = 0; n < pieceCount; ++n) {
+    holes_[n] = &scene_.make<Clip>(display_, holeArt[n]);
+    holes_[n]->alpha = 0;
+  }
   Statuebg = &scene_.make<Clip>(display_, "statbg"_art);
   La = &scene_.make<Clip>(display_, "statflip"_art, flipAcrossPlace);
   Ra = &scene_.make<Clip>(display_, "statrot"_art, turnPlace);

@@ -12,8 +12,9 @@
 namespace zv::sdl {
 namespace {
 
-// Enough for a scene's layers to be decoded side by side; each holds up to 20 MB while it works.
-constexpr std::size_t decodersAtOnce = 4;
+// Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
+// beyond the budget, and a fourth cost more in memory than it saved in time.
+constexpr std::size_t decodersAtOnce = 3;
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
 constexpr std::size_t leastBytesCounted = 16 * 1024;
@@ -39,6 +40,16 @@ void reuseLargeBlocks() {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
   mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+// The textures that stay pin the heap, and the holes that those which left and the decoders' buffers
+// leave between them are kept by glibc however little of the top is free: with every scene the process
+// grew by more than all the budget. After a decode the whole free pages go back, and enough for the next
+// picture stays at the top.
+void returnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(32 << 20);
 #endif
 }
 
@@ -92,6 +103,7 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
     store(picture, decoding.front().get());
     decoding.pop_front();
   }
+  if (!pictures.empty()) returnFreedPages();
 }
 
 void TextureCache::store(const Image& image, const Surface& pixels) {
