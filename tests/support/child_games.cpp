@@ -660,6 +660,17 @@ const std::vector<ChildGame>& childGames() {
            },
        .verdict = byStage,
        .play = playStage},
+      // By the Partopian song he owns the voice and the video game as well as his guitar, and the card
+      // praises the three of them for the song.
+      {.name = "Partopia battle",
+       .scene = SceneId::Test3,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Partopia,
+                     {InstrumentId::Voice, InstrumentId::Guitar, InstrumentId::VideoGame});
+           },
+       .verdict = byStage,
+       .play = playStage},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
