@@ -666,7 +666,8 @@ class ChildDigging : public DiggingHands {
   explicit ChildDigging(Child& child) : child_(child) {
     if (const auto* game = dynamic_cast<const DumpsterGame*>(&child.session.scene())) {
       for (const auto& piece : game->pile())
-        pictures_.try_emplace(piece.clip->symbol().name, HeapPiece{piece.clip.get(), {}, piece.kind, piece.style});
+        pictures_.try_emplace(piece.clip->symbol().name,
+                              HeapPiece{piece.clip.get(), {}, piece.kind, piece.style});
     }
     look();
   }

@@ -109,9 +109,9 @@ std::optional<Point> Dresser::grabPoint(const HeapPiece& piece) const {
       const Point point{x, y};
       if (!on(piece, point)) continue;
       int room = 0;
-      for (const Point around : {Point{comfort, 0}, Point{-comfort, 0}, Point{0, comfort},
-                                 Point{0, -comfort}, Point{comfort, comfort}, Point{-comfort, -comfort},
-                                 Point{comfort, -comfort}, Point{-comfort, comfort}}) {
+      for (const Point around : {Point{comfort, 0}, Point{-comfort, 0}, Point{0, comfort}, Point{0, -comfort},
+                                 Point{comfort, comfort}, Point{-comfort, -comfort}, Point{comfort, -comfort},
+                                 Point{-comfort, comfort}}) {
         if (on(piece, point + around)) ++room;
       }
       if (room > bestRoom) best = point, bestRoom = room;
