@@ -39,6 +39,8 @@ class Child {
   // What the screen showed `lagFrames` ago.
   std::vector<Glance> seen(ArtName symbol) const;
   std::optional<Glance> seenOne(ArtName symbol, std::size_t which = 0) const;
+  // Every clip, bottom to top.
+  const std::vector<Glance>& seenAll() const { return sights_.front().clips; }
   int balloonSeen() const { return sights_.front().balloon; }
   // What the text fields said, bottom to top.
   const std::vector<std::string>& textsSeen() const { return sights_.front().texts; }

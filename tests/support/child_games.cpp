@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "drive/thumb.h"
@@ -21,6 +22,7 @@
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "lands/partopia/dumpster_plan.h"
 #include "music/compose.h"
 #include "shell/alphabet.h"
 #include "stages/stage.h"
@@ -611,6 +613,64 @@ Verdict zantsVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// The child's eyes on the heap, and his finger. What each picture is, and its shape, he knows by looking at
+// it; where the pieces lie, and which is on top, is what he saw.
+class ChildDigging : public DiggingHands {
+ public:
+  explicit ChildDigging(Child& child) : child_(child) {
+    if (const auto* game = dynamic_cast<const DumpsterGame*>(&child.session.scene())) {
+      for (const auto& piece : game->pile())
+        pictures_.try_emplace(piece.clip->symbol().name,
+                              HeapPiece{piece.clip.get(), {}, piece.kind, piece.style});
+    }
+    look();
+  }
+
+  const HeapSight& seen() const override { return sight_; }
+  void frames(int count) override {
+    child_.frames(count);
+    look();
+  }
+  void press(Point aimedAt) override { child_.press(aimedAt); }
+  void move(Point aimedAt) override { child_.move(aimedAt); }
+  void release() override { child_.release(); }
+  bool over() const override { return !child_.playing() || child_.balloonSeen() != 0; }
+  double uniform() override { return child_.dice().uniform(); }
+
+ private:
+  void look() {
+    sight_.clear();
+    for (const Glance& glance : child_.seenAll()) {
+      const auto picture = pictures_.find(glance.symbol);
+      if (picture == pictures_.end()) continue;
+      sight_.push_back(picture->second);
+      sight_.back().at = glance.place;
+    }
+  }
+
+  Child& child_;
+  std::map<std::string, HeapPiece> pictures_;
+  HeapSight sight_;
+};
+
+// Reads the page's request in the opening balloon, closes it and dresses the form.
+void playDumpster(Child& child) {
+  if (!child.waitToSee([](const Child& seen) { return seen.balloonSeen() != 0; })) return;
+  const int request = child.balloonSeen() - dumpStoryRequests;
+  child.closeBalloonSeen();
+  child.frames(Child::lagFrames + 1);
+  ChildDigging hands(child);
+  Dresser(hands, Child::lagFrames, request, false).play();
+}
+
+Verdict dumpsterVerdict(const Session& session) {
+  if (session.world().wondump) return Verdict::Won;
+  const int said = session.balloon();
+  if (session.world().scene != SceneId::Dumpgame || said == dumpWrong || said == dumpMelted)
+    return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -660,6 +720,17 @@ const std::vector<ChildGame>& childGames() {
            },
        .verdict = byStage,
        .play = playStage},
+      // By the Partopian song he owns the voice and the video game as well as his guitar, and the card
+      // praises the three of them for the song.
+      {.name = "Partopia battle",
+       .scene = SceneId::Test3,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Partopia,
+                     {InstrumentId::Voice, InstrumentId::Guitar, InstrumentId::VideoGame});
+           },
+       .verdict = byStage,
+       .play = playStage},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
@@ -694,6 +765,10 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Xtreye,
        .verdict = byFlag(&WorldState::wonxtreye, SceneId::Xtreye),
        .play = playXtreye},
+      {.name = "dumpster fashion",
+       .scene = SceneId::Dumpgame,
+       .verdict = dumpsterVerdict,
+       .play = playDumpster},
   };
   return games;
 }
