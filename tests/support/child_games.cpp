@@ -22,6 +22,7 @@
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
 #include "music/compose.h"
 #include "shell/alphabet.h"
@@ -613,6 +614,51 @@ Verdict zantsVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// Won as the last burger lands; lost when a customer starves or is overfed, or the stand is left.
+Verdict burgerVerdict(const Session& session) {
+  if (session.world().talkedchappy) return Verdict::Won;
+  const int said = session.balloon();
+  if (session.world().scene != SceneId::Burgerz || said == burgerOverfed || said == burgerStarved)
+    return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
+// Feeds the hungriest customer who is not full, by the meters as he saw them, and holds an arrow to walk
+// along the counter to one whose mouth is off the screen.
+void playBurgerToss(Child& child) {
+  closeOpening(child);
+  BurgerFeeder feeder;
+  while (child.playing()) {
+    BurgerSight seen;
+    for (int index = 0; index < BurgerToss::customers; ++index) {
+      if (const auto meter = child.seenOne(hungerMeters[index])) seen.meter[index] = meter->frame;
+      if (const auto mouth = child.seenOne(customerMouths[index])) seen.mouth[index] = mouth->place;
+    }
+    const auto burger = child.seenOne("rainburg"_art);
+    seen.burgerInHand = burger && burger->frame == 1 && burger->place.x == BurgerToss::hand.x;
+    const BurgerFeeder::Touch touch = feeder.next(seen);
+    using enum BurgerFeeder::Touch::Kind;
+    switch (touch.kind) {
+      case Wait:
+        child.frames();
+        break;
+      case LetGo:
+        child.release();
+        child.frames();
+        break;
+      case Walk:
+        child.press(touch.at);
+        child.frames();
+        break;
+      case Throw:
+        child.tap(touch.at);
+        child.frames(2);
+        break;
+    }
+  }
+  child.release();
+}
+
 // The child's eyes on the heap, and his finger. What each picture is, and its shape, he knows by looking at
 // it; where the pieces lie, and which is on top, is what he saw.
 class ChildDigging : public DiggingHands {
@@ -765,6 +811,7 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Xtreye,
        .verdict = byFlag(&WorldState::wonxtreye, SceneId::Xtreye),
        .play = playXtreye},
+      {.name = "burger toss", .scene = SceneId::Burgerz, .verdict = burgerVerdict, .play = playBurgerToss},
       {.name = "dumpster fashion",
        .scene = SceneId::Dumpgame,
        .verdict = dumpsterVerdict,
