@@ -5,10 +5,6 @@
 namespace zv {
 namespace {
 
-constexpr ArtName pieceArt[Blueprint::pieceCount] = {"stat1"_art, "stat2"_art, "stat3"_art, "stat4"_art,
-                                                     "stat5"_art, "stat6"_art, "stat7"_art};
-constexpr ArtName holeArt[Blueprint::pieceCount] = {"hole1"_art, "hole2"_art, "hole3"_art, "hole4"_art,
-                                                    "hole5"_art, "hole6"_art, "hole7"_art};
 constexpr Point chalicePlace{484, 320};
 constexpr double fade = 0.05;
 constexpr double growth = 0.1;
@@ -29,7 +25,7 @@ void Blueprint::build() {
   // The stencils only decide the snap. The blueprint hides them wholly, and each is larger than the play
   // area, so they are never drawn: drawing them would cost 20 MB and a long decode apiece.
   for (int n = 0; n < pieceCount; ++n) {
-    holes_[n] = &scene_.make<Clip>(display_, holeArt[n]);
+    holes_[n] = &scene_.make<Clip>(display_, Blueprint::holeArt[n]);
     holes_[n]->alpha = 0;
   }
   Statuebg = &scene_.make<Clip>(display_, "statbg"_art);
@@ -41,7 +37,7 @@ void Blueprint::build() {
 
   std::array<Clip*, pieceCount> made{};
   for (int n = pieceCount - 1; n >= 0; --n) {
-    made[n] = &scene_.make<Clip>(display_, pieceArt[n]);
+    made[n] = &scene_.make<Clip>(display_, Blueprint::pieceArt[n]);
     strew(*made[n]);
   }
   for (int n = 0; n < pieceCount; ++n) {

@@ -15,6 +15,11 @@ class Blueprint {
  public:
   static constexpr int pieceCount = 7;
   static constexpr std::size_t none = 99;  // of `thisone`
+  // The fragments, and the stencils beneath the blueprint that take each one in.
+  static constexpr std::array<ArtName, pieceCount> pieceArt{
+      "stat1"_art, "stat2"_art, "stat3"_art, "stat4"_art, "stat5"_art, "stat6"_art, "stat7"_art};
+  static constexpr std::array<ArtName, pieceCount> holeArt{"hole1"_art, "hole2"_art, "hole3"_art, "hole4"_art,
+                                                           "hole5"_art, "hole6"_art, "hole7"_art};
   // Where each fragment's origin sits in the finished statue.
   static constexpr std::array<Point, pieceCount> slots{
       {{300, 156}, {372, 368}, {696, 92}, {652, 276}, {532, 412}, {372, 568}, {560, 596}}};

@@ -7,8 +7,6 @@
 namespace zv {
 namespace {
 
-constexpr ArtName pieceArt[Blueprint::pieceCount] = {"stat1"_art, "stat2"_art, "stat3"_art, "stat4"_art,
-                                                     "stat5"_art, "stat6"_art, "stat7"_art};
 constexpr double deepInside = 16;
 
 bool standsUpright(const Clip& clip) {
@@ -18,7 +16,9 @@ bool standsUpright(const Clip& clip) {
 
 }  // namespace
 
-const Clip& blueprintPiece(const Session& session, int number) { return *session.find(pieceArt[number - 1]); }
+const Clip& blueprintPiece(const Session& session, int number) {
+  return *session.find(Blueprint::pieceArt[number - 1]);
+}
 
 // One that has clicked in lies on the plan, beneath the buttons.
 bool pieceSits(const Session& session, int number) {

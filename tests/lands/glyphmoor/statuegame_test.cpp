@@ -5,10 +5,6 @@
 namespace zv {
 namespace {
 
-constexpr ArtName pieceArt[Blueprint::pieceCount] = {"stat1"_art, "stat2"_art, "stat3"_art, "stat4"_art,
-                                                     "stat5"_art, "stat6"_art, "stat7"_art};
-constexpr ArtName holeArt[Blueprint::pieceCount] = {"hole1"_art, "hole2"_art, "hole3"_art, "hole4"_art,
-                                                    "hole5"_art, "hole6"_art, "hole7"_art};
 constexpr Point fromTheSquare{480, 320};
 constexpr int triesAllowed = 5;
 
@@ -26,7 +22,7 @@ class BlueprintPuzzle : public GameTest {
  protected:
   void SetUp() override { enter(SceneId::Statuegame, fromTheSquare); }
 
-  const Clip& piece(int number) const { return *find(pieceArt[number - 1]); }
+  const Clip& piece(int number) const { return *find(Blueprint::pieceArt[number - 1]); }
   Lie lieOf(int number) const {
     const Clip& clip = piece(number);
     return {std::round(clip.rotation), clip.scaleX, clip.scaleY};
@@ -45,11 +41,11 @@ TEST_F(BlueprintPuzzle, EachWindowTakesItsFragmentWithRoomToSpareAndNoFurther) {
     EXPECT_TRUE(clip.covers(slot)) << number << ": its origin can be taken hold of";
     for (const Point slip : {Point{0, 0}, {14, 0}, {-14, 0}, {0, 14}, {0, -14}, {10, 10}, {-10, -10}}) {
       clip.moveTo(slot + slip);
-      EXPECT_FALSE(touching(clip, *find(holeArt[number - 1]))) << number << " off by " << slip;
+      EXPECT_FALSE(touching(clip, *find(Blueprint::holeArt[number - 1]))) << number << " off by " << slip;
     }
     for (const Point slip : {Point{40, 0}, {-40, 0}, {0, 40}, {0, -40}}) {
       clip.moveTo(slot + slip);
-      EXPECT_TRUE(touching(clip, *find(holeArt[number - 1]))) << number << " off by " << slip;
+      EXPECT_TRUE(touching(clip, *find(Blueprint::holeArt[number - 1]))) << number << " off by " << slip;
     }
   }
 }
