@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/eaternian.h"
 #include "shell/steering.h"
 
 namespace zv {
@@ -11,7 +12,6 @@ constexpr double beltStepLength = 8;
 constexpr double beltEnd = 208;  // where the serving belt stops a dish, ready to be taken
 constexpr int delaySpread = 36;  // belt steps that a dish may come later than the least delay
 constexpr int firstDishSoonest = 8;
-constexpr int eatingFrame = 75;
 constexpr int restingFrame = 95;
 
 constexpr Point customerPlaces[] = {{864, 80}, {864, 264}, {864, 456}};
@@ -222,7 +222,7 @@ void CafeGame::serve(int which) {
   bals[which].visible = false;
   fed[which] = true;
   play("ordereat"_sound, 2);
-  Eaternians[which].gotoAndPlay(eatingFrame);
+  Eaternians[which].gotoAndPlay(eaternianFirstMouthful);
   if (onServed) onServed();
 }
 

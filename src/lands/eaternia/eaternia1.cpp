@@ -1,6 +1,6 @@
 #include "lands/eaternia/eaternia1.h"
 
-#include "lands/eaternia/eaternia1_idle.h"
+#include "shell/eaternian.h"
 
 namespace zv {
 namespace {

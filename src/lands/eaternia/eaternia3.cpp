@@ -1,5 +1,7 @@
 #include "lands/eaternia/eaternia3.h"
 
+#include "shell/eaternian.h"
+
 namespace zv {
 namespace {
 
@@ -7,7 +9,6 @@ namespace {
 // nobody here gets.
 constexpr int keeperStart = 36;
 constexpr int cookStart = 48;
-constexpr int firstMouthful = 75;
 
 constexpr double smokeRise = 8;
 constexpr double smokeTop = 400;
@@ -81,9 +82,7 @@ void eaternia3::startOvenFix() {
 }
 
 void eaternia3::beforeWalk() {
-  for (Clip* eaternian : {&Eaternian1, &Eaternian2, &Eaternian3}) {
-    if (eaternian->currentFrame() >= firstMouthful) eaternian->gotoAndPlay(1);
-  }
+  for (Clip* eaternian : {&Eaternian1, &Eaternian2, &Eaternian3}) waitForDinner(*eaternian);
 }
 
 void eaternia3::beforeStep() {

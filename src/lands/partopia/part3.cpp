@@ -1,6 +1,7 @@
 #include "lands/partopia/part3.h"
 
 #include "shell/dacos_label.h"
+#include "shell/eaternian.h"
 
 namespace zv {
 namespace {
@@ -9,8 +10,6 @@ constexpr Point chaliceLies{664, 80};
 constexpr Point arrowLies{624, 104};
 // A trade made by a step down or up, or by the document itself, leaves them a little lower.
 constexpr Point droppedLower{0, 8};
-// The Eaternian's frames from here on are a meal, and he has not brought one.
-constexpr int eaternianFirstMealFrame = 75;
 
 }  // namespace
 
@@ -37,9 +36,7 @@ void part3::sceneset() {
   if (world.fromvipgame) balloons.say(407_balloon);
 }
 
-void part3::beforeWalk() {
-  if (Eaternian.currentFrame() >= eaternianFirstMealFrame) Eaternian.gotoAndPlay(1);
-}
+void part3::beforeWalk() { waitForDinner(Eaternian); }
 
 void part3::addRogue() {
   const auto chaliceDropped = [this] { return world.droppedrealpartchalice; };

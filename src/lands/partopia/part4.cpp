@@ -1,13 +1,12 @@
 #include "lands/partopia/part4.h"
 
 #include "shell/dacos_label.h"
+#include "shell/eaternian.h"
 
 namespace zv {
 namespace {
 
 constexpr BalloonId battleBalloon = 218_balloon;
-// Frame 1 of every guest is standing about; the Eaternian's frames from here on are a meal.
-constexpr int eaternianFirstMealFrame = 75;
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void part4::layDocument() {
 
 // The Eaternian dances on the spot, and never sits down to eat.
 void part4::beforeWalk() {
-  if (Eaternian.playing() && Eaternian.currentFrame() >= eaternianFirstMealFrame) Eaternian.gotoAndPlay(1);
+  if (Eaternian.playing()) waitForDinner(Eaternian);
 }
 
 }  // namespace zv
