@@ -65,16 +65,13 @@ void eaternia2::addTrader() {
 void eaternia2::layTuba() {
   std::optional<Pointing> arrow;
   if (!std::exchange(world.tubaarrow, true)) arrow = Pointing{{544, 176}, 180};
+  // Only the step down or up is taken back: he may walk into it from the side and keep that step.
   offerInstrument(InstrumentId::Tuba, {.place = {440, 128},
                                        .arrow = arrow,
                                        .when = [this] { return !world.hastuba; },
-                                       .then =
-                                           [this] {
-                                             // Only the step down is taken back: he may walk into it
-                                             // from the side and keep that step.
-                                             dood.y = stepStart().y;
-                                             Qmark.removeFromParent();
-                                           }});
+                                       .then = [this] { Qmark.removeFromParent(); },
+                                       .undoesStep = true,
+                                       .keepsStepAcross = true});
   world.completeQuest(QuestId::FillRecipe);
   unlockMinigame(MinigameId::SpiceInvaders, 0);
 }
