@@ -52,16 +52,10 @@ void Record::set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
-bool Record::flush() {
-  finishWriting();
-  if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !setAside(file_);
-  return !unreadableInPlace_ && replaceWhole(file_, encodeRecord(values_));
-}
+bool Record::flush() { return mayWrite() && replaceWhole(file_, encodeRecord(values_)); }
 
 void Record::flushSoon(std::function<void()> failed) {
-  finishWriting();
-  if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !setAside(file_);
-  if (unreadableInPlace_) return failed();
+  if (!mayWrite()) return failed();
   auto write = [file = file_, contents = encodeRecord(values_), failed = std::move(failed)] {
     if (!replaceWhole(file, contents)) failed();
   };
@@ -70,6 +64,12 @@ void Record::flushSoon(std::function<void()> failed) {
   } catch (const std::system_error&) {
     write();  // no thread to be had: the frame waits after all
   }
+}
+
+bool Record::mayWrite() {
+  finishWriting();
+  if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !setAside(file_);
+  return !unreadableInPlace_;
 }
 
 void Record::finishWriting() {

@@ -47,6 +47,9 @@ class Record {
   void flushSoon(std::function<void()> failed);
 
  private:
+  // Waits for a write under way, and sets a damaged record aside if that is still to be done. False while
+  // it cannot be, so that nothing is written over it.
+  bool mayWrite();
   void finishWriting();
 
   std::filesystem::path file_;
