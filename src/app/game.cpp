@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "lands/eaternia/scenes.h"
+#include "lands/feard/scenes.h"
 #include "lands/glyphmoor/scenes.h"
 #include "lands/happid/scenes.h"
 #include "lands/home/scenes.h"
@@ -20,6 +21,7 @@ const SceneRegistry& allScenes() {
     addGlyphmoorScenes(scenes);
     addEaterniaScenes(scenes);
     addPartopiaScenes(scenes);
+    addFeardScenes(scenes);
     return scenes;
   }();
   return registry;

@@ -1,0 +1,52 @@
+#include "lands/feard/light.h"
+
+#include <algorithm>
+
+#include "shell/walk/walk_scene.h"
+
+namespace zv {
+namespace {
+
+constexpr double windowScale = 4;
+
+}  // namespace
+
+Light::Light(Display& display, Lamp lamp, double opacity)
+    : lamp_(std::move(lamp)),
+      window_(display, "lightmask2"_art),
+      dark_(display, "darkmask"_art),
+      frame_(display.frame.subscribe([this] { follow(); })) {
+  window_.setScale(windowScale);
+  window_.alpha = opacity;
+  dark_.alpha = dimmed;
+  add(window_);
+  add(dark_);
+  follow();
+}
+
+void Light::slipBeneath(Node& thing) {
+  if (parent()) parent()->addBelow(thing, *this);
+}
+
+void Light::follow() {
+  const Node* lamp = lamp_();
+  window_.visible = lamp != nullptr;
+  dark_.visible = lamp == nullptr;
+  if (lamp) window_.moveTo(lamp->position());
+}
+
+Light::Lamp carriedLamp(const WalkScene& scene) {
+  return [&scene]() -> const Node* { return scene.carriedHere(); };
+}
+
+Light::Lamp flashlightLamp(const WalkScene& scene) {
+  return [&scene]() -> const Node* {
+    zelvane& world = scene.world;
+    const bool inHand = world.inventory == ItemId::Flashlight && scene.carriedHere();
+    const std::vector<ItemId> lyingHere = scene.items.here();
+    const bool onTheFloor = std::ranges::find(lyingHere, ItemId::Flashlight) != lyingHere.end();
+    return inHand || onTheFloor ? &world.items.clip(ItemId::Flashlight) : nullptr;
+  };
+}
+
+}  // namespace zv
