@@ -27,6 +27,7 @@ void Corridor::sceneset() {
 
   addExit({.zone = leftEdge(-farOut, farOut), .to = plan_.west, .entry = plan_.westEntry});
   addExit({.zone = rightEdge(-farOut, farOut), .to = plan_.east, .entry = feard1::fromCorridor});
+  // Once he has been told how he was caught, wherever he stands.
   addExit({.zone = anywhere, .to = SceneId::Feard1, .entry = feard1::afterCatch, .when = [this] {
              return phase_ == Phase::Told;
            }});
@@ -38,10 +39,8 @@ void Corridor::beforeWalk() {
   balloons.say(231_balloon, [this] { phase_ = Phase::Told; });
 }
 
-void Corridor::afterStep() { chase(); }
-
 // Standing still west of the trigger is no escape: the gorg comes on all the same.
-void Corridor::chase() {
+void Corridor::afterStep() {
   if (dood.x < plan_.trigger) {
     if (!Gorg.parent()) Lightmask.slipBeneath(Gorg);
     Gorg.x -= plan_.gorgStep;

@@ -36,6 +36,7 @@ class Corridor : public WalkScene {
   // A corridor's own things, between the walls and the figure, and over the figure but under the dark.
   virtual void addBeneathFigure() {}
   virtual void addAboveFigure() {}
+  // The chase, after each of his steps.
   void afterStep() override;
 
  private:
@@ -48,7 +49,6 @@ class Corridor : public WalkScene {
 
   void sceneset() final;
   void beforeWalk() override;
-  void chase();
 
   const Plan plan_;
   Clip Gorg;

@@ -1,6 +1,6 @@
 #include "lands/feard/feard2.h"
 
-#include "lands/feard/feard1.h"
+#include <utility>
 
 namespace zv {
 
