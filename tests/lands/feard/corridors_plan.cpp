@@ -64,10 +64,12 @@ std::optional<Point> CorridorRun::aim(SceneId corridor, Point figure,
   for (const Sweeper& sweeper : sweepers) {
     const double before = figure.x - sweeper.place.x;
     if (before < -besideBeat || before > approach) continue;
-    const std::optional<double> lane = laneBy(sweeper, figure);
-    // Too late to stop once he is at the beat: whichever way is nearer.
-    if (!lane && before > besideBeat + speed) return std::nullopt;
-    y = lane.value_or(figure.y < (northLane + southLane) / 2 ? northLane : southLane);
+    const Lane lane = laneBy(sweeper, figure);
+    y = lane.y;
+    // Once he is at the beat it is too late to stop. Before it he waits, in the lane that he will take.
+    if (lane.now || before <= besideBeat + speed) continue;
+    if (std::abs(lane.y - figure.y) < speed / 2) return std::nullopt;
+    return Point{figure.x, lane.y > figure.y ? figure.y + fingerAhead : figure.y - fingerAhead};
   }
   // Slanting across to the height that the way wants, or straight on along it.
   const double across = y - figure.y;
@@ -76,11 +78,12 @@ std::optional<Point> CorridorRun::aim(SceneId corridor, Point figure,
   return figure + Point{-ahead, across > 0 ? ahead : -ahead};
 }
 
-// The lane that stays clear of the skeleton for as long as he takes to go by it, and that he can reach in
-// time; none, if he had better wait.
-std::optional<double> CorridorRun::laneBy(const Sweeper& sweeper, Point figure) const {
+// The lane that stays clear of the skeleton for as long as he takes to go by it, if he can be in it in time;
+// otherwise the one to wait in.
+CorridorRun::Lane CorridorRun::laneBy(const Sweeper& sweeper, Point figure) const {
   const auto beat = std::ranges::find_if(beats, [&](const Beat& at) { return at.x == sweeper.place.x; });
-  if (beat == std::end(beats) || sweeper.step == 0) return std::nullopt;
+  const bool nearerNorth = figure.y < (northLane + southLane) / 2;
+  if (beat == std::end(beats) || sweeper.step == 0) return {nearerNorth ? northLane : southLane, false};
   const double before = figure.x - beat->x;
   const double arrives = std::max(0.0, (before - besideBeat) / speed);
   const double leaves = (before + besideBeat) / speed;
@@ -90,13 +93,15 @@ std::optional<double> CorridorRun::laneBy(const Sweeper& sweeper, Point figure) 
     highest = std::min(highest, y);
     lowest = std::max(lowest, y);
   }
-  for (const double lane : {figure.y < (northLane + southLane) / 2 ? northLane : southLane,
-                            figure.y < (northLane + southLane) / 2 ? southLane : northLane}) {
+  std::optional<double> waitIn;
+  for (const double lane : {nearerNorth ? northLane : southLane, nearerNorth ? southLane : northLane}) {
     const bool clear = lane == southLane ? lowest <= lane - clearance : highest >= lane + clearance;
-    const bool reached = std::abs(lane - figure.y) / speed <= arrives;
-    if (clear && reached) return lane;
+    if (!clear) continue;
+    if (std::abs(lane - figure.y) / speed <= arrives) return {lane, true};
+    if (!waitIn) waitIn = lane;
   }
-  return std::nullopt;
+  // The south lane is the one that opens longest.
+  return {waitIn.value_or(southLane), false};
 }
 
 }  // namespace zv

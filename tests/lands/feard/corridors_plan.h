@@ -32,7 +32,11 @@ class CorridorRun {
   static constexpr double seenWithin = 150;
 
  private:
-  std::optional<double> laneBy(const Sweeper& sweeper, Point figure) const;
+  struct Lane {
+    double y;
+    bool now;  // it is clear and he can be in it in time; otherwise it is where to wait
+  };
+  Lane laneBy(const Sweeper& sweeper, Point figure) const;
 
   int lag_;
 };

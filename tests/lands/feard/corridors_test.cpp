@@ -156,6 +156,19 @@ TEST_F(Corridors, TheFirstStepWestOfTheTriggerBringsTheGorgFromTheEastEdge) {
   }
 }
 
+TEST_F(Corridors, HeAndHisLightComeInClearOfWallsAndPeople) {
+  for (const Chase& chase : chases) {
+    for (const Point arrival : Corridor::arrivals) {
+      SCOPED_TRACE(testing::Message() << chase.scene << " at " << arrival);
+      enterWithTheLight(chase.scene, arrival);
+      for (const auto& blocker : walkScene().blockers()) {
+        EXPECT_FALSE(touching(walkScene().dood, *blocker.body));
+        EXPECT_FALSE(touching(*world().carriedClip(), *blocker.body));
+      }
+    }
+  }
+}
+
 // Nowhere in a corridor can he wait for the gorg to pass him by: it runs over every place he can stand in.
 TEST_F(Corridors, NoPlaceToStandIsOutOfTheGorgsReach) {
   for (const Chase& chase : chases) {
