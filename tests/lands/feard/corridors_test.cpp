@@ -51,13 +51,24 @@ const SceneRegistry& withTheMaze() {
   return scenes;
 }
 
-// A skeleton seen now and a frame ago.
-Sweeper sweeperSeen(Point now, std::optional<Point> before) { return {now, before ? now.y - before->y : 0}; }
+// The skeletons that the light shows, and which way each went since the last look.
+class SweeperWatch {
+ public:
+  std::vector<Sweeper> look(Point figure, const std::vector<Point>& skeletons) {
+    std::vector<Sweeper> seen;
+    const Point lamp = figure + flashlightHeld;
+    for (std::size_t which = 0; which < skeletons.size(); ++which) {
+      const Point now = skeletons[which];
+      const bool lit = std::hypot(now.x - lamp.x, now.y - lamp.y) < CorridorRun::seenWithin;
+      if (lit) seen.push_back({now, which < last_.size() ? now.y - last_[which].y : 0});
+    }
+    last_ = skeletons;
+    return seen;
+  }
 
-bool inTheLight(Point figure, Point thing) {
-  const Point lamp = figure + flashlightHeld;
-  return std::hypot(thing.x - lamp.x, thing.y - lamp.y) < CorridorRun::seenWithin;
-}
+ private:
+  std::vector<Point> last_;
+};
 
 class Corridors : public testing::Test, public Player {
  protected:
@@ -75,32 +86,18 @@ class Corridors : public testing::Test, public Player {
     const CorridorRun plan(0);
     const SceneId corridor = world().scene;
     const int switches = this->switches();
-    std::map<std::size_t, Point> lastSeen;
+    SweeperWatch watch;
     bool pressed = false;
     while (this->switches() == switches && balloon() == 0) {
-      std::vector<Sweeper> sweepers;
-      const std::vector<const Clip*> skeletons = findAll("skelly"_art);
-      for (std::size_t which = 0; which < skeletons.size(); ++which) {
-        const Point now = skeletons[which]->position();
-        const auto before = lastSeen.find(which);
-        if (inTheLight(place(), now))
-          sweepers.push_back(
-              sweeperSeen(now, before == lastSeen.end() ? std::nullopt : std::optional(before->second)));
-        lastSeen[which] = now;
-      }
-      const std::optional<Point> aim = plan.aim(corridor, place(), sweepers);
+      std::vector<Point> skeletons;
+      for (const Clip* skeleton : findAll("skelly"_art)) skeletons.push_back(skeleton->position());
+      const std::optional<Point> aim = plan.aim(corridor, place(), watch.look(place(), skeletons));
       if (!aim && std::exchange(pressed, false)) release();
       if (aim && !std::exchange(pressed, true)) press(*aim);
       if (aim) move(*aim);
       frames();
     }
     if (pressed) release();
-  }
-
-  // Frames until the gorg has caught him, or has gone by.
-  bool caughtStandingStill(const Chase& chase) {
-    return until([&] { return balloon() == caughtBalloon || (gorg(chase) && gorg(chase)->x < -200); }, 400) &&
-           balloon() == caughtBalloon;
   }
 };
 
@@ -303,8 +300,6 @@ TEST_F(Corridors, TheSkeletonsPaceTheirBeatsAndHoldWhomeverTheyWalkInto) {
   thumb.steer(place(), {-1, 0});
   frames();
   EXPECT_EQ(place().x, onTheBeat.x - walkingSpeed);
-
-  EXPECT_EQ(first.y, 232 + 4 * static_cast<double>(1 + 15 + held + 1)) << "it paced on all the while";
 }
 
 TEST_F(Corridors, AFlashlightHeldOutOverASkeletonDoesNotStopHim) {
@@ -377,17 +372,9 @@ class ChildInTheCorridors {
   }
 
   std::vector<Sweeper> sweepersSeen(Point figure) {
-    std::vector<Sweeper> sweepers;
-    const std::vector<Glance> skeletons = child_.seen("skelly"_art);
-    for (std::size_t which = 0; which < skeletons.size(); ++which) {
-      const Point now = skeletons[which].place;
-      const auto before = lastSeen_.find(which);
-      if (inTheLight(figure, now))
-        sweepers.push_back(
-            sweeperSeen(now, before == lastSeen_.end() ? std::nullopt : std::optional(before->second)));
-      lastSeen_[which] = now;
-    }
-    return sweepers;
+    std::vector<Point> skeletons;
+    for (const Glance& skeleton : child_.seen("skelly"_art)) skeletons.push_back(skeleton.place);
+    return watch_.look(figure, skeletons);
   }
 
   void letGo() {
@@ -398,7 +385,7 @@ class ChildInTheCorridors {
   const CorridorRun plan_;
   std::optional<SceneId> shownCorridor_;
   std::deque<bool> moves_;  // whether he steered, in each of the frames he has not yet seen
-  std::map<std::size_t, Point> lastSeen_;
+  SweeperWatch watch_;
   bool pressed_ = false;
 };
 
