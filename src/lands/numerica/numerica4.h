@@ -39,6 +39,8 @@ class numerica4 : public WalkScene {
   Clip Sad = clip("_1sad"_art);
   Clip Mid = clip("_1"_art);
   Clip Happy = clip("_1happy"_art);
+  // The front corners' embers rise fast from the floor; those of the podium's braziers slowly from its wings.
+  // Each starts anywhere between its brazier and the top.
   std::array<Ember, 4> embers{
       ember(48, 49, 4, -40, 528),
       ember(232, 24, 2, -52, 232),
