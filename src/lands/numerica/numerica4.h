@@ -40,7 +40,7 @@ class numerica4 : public WalkScene {
   Clip Mid = clip("_1"_art);
   Clip Happy = clip("_1happy"_art);
   // The front corners' embers rise fast from the floor; those of the podium's braziers slowly from its wings.
-  // Each starts anywhere between its brazier and the top.
+  // Each comes in somewhere on its way up.
   std::array<Ember, 4> embers{
       ember(48, 49, 4, -40, 528),
       ember(232, 24, 2, -52, 232),
