@@ -816,6 +816,17 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Dumpgame,
        .verdict = dumpsterVerdict,
        .play = playDumpster},
+      // By Numerica he has had the voice since home, and One's retry offer names the band that the card
+      // praises for his song: guitar, piano and voice.
+      {.name = "Numerica battle",
+       .scene = SceneId::Test6,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Numerica,
+                     {InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Voice});
+           },
+       .verdict = byStage,
+       .play = playStage},
   };
   return games;
 }
