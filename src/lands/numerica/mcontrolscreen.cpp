@@ -30,6 +30,7 @@ mcontrolscreen::mcontrolscreen(zelvane& owner, Point entryPoint) : Scene(owner, 
 }
 
 void mcontrolscreen::sceneset() {
+  show("mcontrolscreenbg"_art);
   Proxy.visible = false;
   add(Proxy);
   add(Target);

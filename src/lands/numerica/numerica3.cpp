@@ -16,6 +16,7 @@ constexpr Point chalicePlace{592, 408};
 
 void numerica3::sceneset() {
   show("numerica3bg"_art);
+  show("numerica3well"_art, launch);
   addMirrors();
   if (world.firedparticle) fire();
   addNine();
