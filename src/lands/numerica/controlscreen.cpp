@@ -92,7 +92,8 @@ void controlscreen::turn(double by) {
 }
 
 void controlscreen::showAngle() {
-  Background.field("control").text = "#" + std::to_string(padswitch) + " angle= " + angleText(angle(padswitch));
+  Background.field("control").text =
+      "#" + std::to_string(padswitch) + " angle= " + angleText(angle(padswitch));
 }
 
 }  // namespace zv

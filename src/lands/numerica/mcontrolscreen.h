@@ -68,9 +68,9 @@ class mcontrolscreen : public Scene {
   std::array<bool, 4> sb{};  // the speed steps taken in this shot
   int points = decimalsARound;
   int score = 0;
-  Point spc;             // the target's centre
-  Point swing{1, 1};     // its step a frame, `xmove` and `ymove`
-  int limits = 8;        // how far it swings: twice this across, this up and down
+  Point spc;          // the target's centre
+  Point swing{1, 1};  // its step a frame, `xmove` and `ymove`
+  int limits = 8;     // how far it swings: twice this across, this up and down
   bool movetime = false;
   int has = 0;  // the mirror held, 1 to 4
   Point grab;   // the pointer less the held mirror's place

@@ -58,29 +58,30 @@ void numerica3::fire() {
 
 void numerica3::addNine() {
   const auto hideQmark = [this] { Qmark.visible = false; };
-  addCharacter(Nine, {
-                         {.balloon = keepTrying,
-                          .when = [this] { return !world.wonparticle && world.talked9 && !speech1; },
-                          .then = hideQmark},
-                         {.balloon = givesPuzzle,
-                          .when = [this] { return !world.wonparticle && !world.talked9; },
-                          .then =
-                              [this, hideQmark] {
-                                speech1 = true;
-                                world.talked9 = true;
-                                showConsoleArrow();
-                                world.addQuest(QuestId::SteerParticle);
-                                hideQmark();
-                              }},
-                         {.balloon = thanksAgain, .when = [this] { return world.wonparticle; }, .then = hideQmark},
-                     });
+  addCharacter(Nine,
+               {
+                   {.balloon = keepTrying,
+                    .when = [this] { return !world.wonparticle && world.talked9 && !speech1; },
+                    .then = hideQmark},
+                   {.balloon = givesPuzzle,
+                    .when = [this] { return !world.wonparticle && !world.talked9; },
+                    .then =
+                        [this, hideQmark] {
+                          speech1 = true;
+                          world.talked9 = true;
+                          showConsoleArrow();
+                          world.addQuest(QuestId::SteerParticle);
+                          hideQmark();
+                        }},
+                   {.balloon = thanksAgain, .when = [this] { return world.wonparticle; }, .then = hideQmark},
+               });
 }
 
 // Solid always; it opens only while the puzzle is set and unsolved.
 void numerica3::addConsole() {
   addBlocker(Console, {.onContact = [this](Contact contact) {
-                         if (!contact.byItem && world.talked9 && !world.wonparticle) controlscreen = true;
-                       }});
+               if (!contact.byItem && world.talked9 && !world.wonparticle) controlscreen = true;
+             }});
 }
 
 void numerica3::showConsoleArrow() {

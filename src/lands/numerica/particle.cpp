@@ -11,7 +11,9 @@ double normalizedHeading(double heading) {
   return heading;
 }
 
-double reflectedHeading(double heading, double mirror) { return normalizedHeading(2 * mirror + 180 - heading); }
+double reflectedHeading(double heading, double mirror) {
+  return normalizedHeading(2 * mirror + 180 - heading);
+}
 
 void Particle::step() {
   const double radians = degree * std::numbers::pi / 180;
