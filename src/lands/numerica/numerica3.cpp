@@ -52,7 +52,7 @@ void numerica3::fire() {
   Dot.relaunch(launch);
   add(Dot.dot);
   play("decimalshot"_sound);
-  fired = true;
+  fired = shot = true;
   world.firedparticle = false;
 }
 

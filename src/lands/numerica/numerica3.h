@@ -28,6 +28,8 @@ class numerica3 : public WalkScene {
 
   const Particle& particle() const { return Dot; }
   bool firing() const { return fired; }
+  // This visit's shot has been fired and is over.
+  bool shotOver() const { return shot && !fired; }
   const MirrorClips& mirror(int index) const { return Mirrors[index]; }
 
  private:
@@ -57,6 +59,7 @@ class numerica3 : public WalkScene {
   Clip* Walls = nullptr;
   Clip* ConsoleArrow = nullptr;
   bool fired = false;          // a particle is in flight
+  bool shot = false;           // one was fired in this visit
   bool speech1 = false;        // nine has given the puzzle in this visit
   bool controlscreen = false;  // to the console at the end of this step
 };
