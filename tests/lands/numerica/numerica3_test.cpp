@@ -56,6 +56,9 @@ TEST_F(MirrorHallTest, NinesAnglesSolveThePuzzleByTouchesAndLayTheChalice) {
   EXPECT_THAT(world().quests, Not(Contains(QuestId::SteerParticle)));
   EXPECT_TRUE(world().droppednumericachalice);
   EXPECT_EQ(world().returnPoint(), hall().dood.position());
+  EXPECT_EQ(world().AUTOSAVE.get<bool>("wonparticle"), true);
+  EXPECT_EQ(world().AUTOSAVE.get<bool>("firedparticle"), false);
+  EXPECT_EQ(world().AUTOSAVE.get<int>("dudx"), hall().dood.x);
 
   closeBalloon();
   ASSERT_EQ(walkOnto("numericachalice"_art), Stopped::Arrived);
