@@ -155,10 +155,13 @@ TEST_F(MirrorHallTest, TheConsoleOpensOnlyWhileThePuzzleIsSetAndUnsolved) {
   EXPECT_EQ(world().scene, Numerica3);
 
   world().talked9 = true;
-  enter(Numerica3, fromTheVats);
-  EXPECT_TRUE(find("Arrow"_art));
-  EXPECT_EQ(walkOnto("numerica3spc"_art), Stopped::Scene);
-  EXPECT_EQ(world().scene, Controlscreen);
+  for (const Point side : {Point{-40, -16}, Point{24, -16}, Point{-8, 24}}) {
+    enter(Numerica3, fromTheVats);
+    carry(ItemId::Calculator, side);
+    EXPECT_TRUE(find("Arrow"_art));
+    EXPECT_EQ(walkOnto("numerica3spc"_art), Stopped::Scene) << "carrying at " << side;
+    EXPECT_EQ(world().scene, Controlscreen);
+  }
 
   world().wonparticle = true;
   enter(Numerica3, fromTheVats);
