@@ -15,7 +15,7 @@ Light::Light(Display& display, Lamp lamp, double opacity)
     : lamp_(std::move(lamp)),
       window_(display, "lightmask2"_art),
       dark_(display, "darkmask"_art),
-      frame_(display.frame.subscribe([this] { follow(); })) {
+      frame_(display.frame.subscribe([this, &display] { followAfterTheScene(display); })) {
   window_.setScale(windowScale);
   window_.alpha = opacity;
   dark_.alpha = dimmed;
@@ -26,6 +26,13 @@ Light::Light(Display& display, Lamp lamp, double opacity)
 
 void Light::slipBeneath(Node& thing) {
   if (parent()) parent()->addBelow(thing, *this);
+}
+
+// A scene starts its own frame only once it is built, which is after its light is made. On its first frame
+// the light therefore takes its place again, behind the scene, so that it always sees the frame's moves.
+void Light::followAfterTheScene(Display& display) {
+  frame_ = display.frame.subscribe([this] { follow(); });
+  follow();
 }
 
 void Light::follow() {

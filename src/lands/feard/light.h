@@ -34,6 +34,7 @@ class Light : public Node {
   bool lit() const { return window_.visible; }
 
  private:
+  void followAfterTheScene(Display& display);
   void follow();
 
   Lamp lamp_;
