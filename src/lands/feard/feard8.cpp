@@ -81,11 +81,11 @@ void feard8::addGhosts() {
     ghost.body.alpha = ghostAlpha;
     Lightmask.slipBeneath(ghost.body);
   }
-  ghostsOut = true;
 }
 
+// They drift only while he walks, and stand still while anything holds him up.
 void feard8::beforeStep() {
-  if (!ghostsOut) return;
+  if (!world.wonfeardsong) return;
   for (Ghost& ghost : ghoststore) {
     ghost.body.moveBy(ghost.velocity);
     if (ghost.body.x < ghostBounds.left || ghost.body.x > ghostBounds.right) ghost.velocity.x *= -1;

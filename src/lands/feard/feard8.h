@@ -42,7 +42,6 @@ class feard8 : public WalkScene {
       {clip("ghost"_art, {176, 544}), {-4, -4}},
       {clip("ghost"_art, {816, 168}), {4, -4}},
   }};
-  bool ghostsOut = false;
   bool chaliceJustLaid = false;  // the singer has said their piece about it in this visit
   Light Lightmask{display, flashlightLamp(*this), Light::dimmed};
 };

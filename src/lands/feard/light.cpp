@@ -15,7 +15,7 @@ Light::Light(Display& display, Lamp lamp, double opacity)
     : lamp_(std::move(lamp)),
       window_(display, "lightmask2"_art),
       dark_(display, "darkmask"_art),
-      frame_(display.frame.subscribe([this, &display] { followAfterTheScene(display); })) {
+      frame_(display.frame.subscribe([this, shown = &display] { followAfterTheScene(*shown); })) {
   window_.setScale(windowScale);
   window_.alpha = opacity;
   dark_.alpha = dimmed;
