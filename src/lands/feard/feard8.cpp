@@ -23,7 +23,7 @@ void feard8::sceneset() {
   addBlocker(Fire2);
   addChalice();
 
-  dood.scaleX = -1;
+  dood.scaleX = -1;  // he always comes in facing west, which the template then leaves alone
   addPlayer(Facing::Right);
   addCharacter(Feard, {{.balloon = 238_balloon}});
   addSinger();

@@ -30,7 +30,7 @@ void feard9::sceneset() {
              }});
   addKing();
 
-  dood.scaleX = -1;
+  dood.scaleX = -1;  // he always comes in facing west, which the template then leaves alone
   addPlayer(Facing::Right);
   addCharacter(Feard, {{.balloon = 241_balloon}});
   Feard1.gotoAndPlay(courtierStartFrame);
