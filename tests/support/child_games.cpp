@@ -875,6 +875,16 @@ const std::vector<ChildGame>& childGames() {
            },
        .verdict = byStage,
        .play = playStage},
+      // By the Feard song he has found the harp, the flute and the voice on the way, and the singer's second
+      // offer names the three of them.
+      {.name = "Feard battle",
+       .scene = SceneId::Test5,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Feard, {InstrumentId::Flute, InstrumentId::Harp, InstrumentId::Voice});
+           },
+       .verdict = byStage,
+       .play = playStage},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),

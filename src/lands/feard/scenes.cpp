@@ -1,9 +1,15 @@
 #include "lands/feard/scenes.h"
 
 #include "lands/feard/feard1.h"
+#include "lands/feard/feard8.h"
+#include "lands/feard/feard9.h"
 
 namespace zv {
 
-void addFeardScenes(SceneRegistry& scenes) { scenes.add<feard1>(SceneId::Feard1); }
+void addFeardScenes(SceneRegistry& scenes) {
+  scenes.add<feard1>(SceneId::Feard1);
+  scenes.add<feard8>(SceneId::Feard8);
+  scenes.add<feard9>(SceneId::Feard9);
+}
 
 }  // namespace zv
