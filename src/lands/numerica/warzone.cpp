@@ -33,20 +33,23 @@ void warzone::sceneset() {
 
   setDig({.spot = {768, 40}, .landing = {792, 56}, .push = Direction::Down});
   addExit({.zone = topEdge(720, 880), .to = SceneId::Alph3, .entry = toCrossroads});
-  addExit({.zone = {-farOut, -farOut, farOut, farOut},
-           .to = SceneId::Alph3,
-           .entry = dazed,
-           .when = [this] { return gameover; },
-           .before = [this] { world.hitbomb = true; }});
   addExit({.zone = bottomEdge(720, 880), .to = SceneId::Numerica1, .entry = {800, 80}});
 }
 
-// The shelling runs on walking frames only, so a balloon or the menu holds the shell where it is.
+// The shelling runs on walking frames only, so a balloon or the menu holds the shell where it is. A caught
+// player can take no step, so the edges, which are tested after this, never compete with his going.
 void warzone::afterStep() {
+  if (gameover) {
+    world.hitbomb = true;
+    return leaveTo(SceneId::Alph3, dazed);
+  }
   if (!gunsFire(world)) return;
   if (bombtime >= 0) --bombtime;
-  if (!Shelling.flying() && bombtime == 0) fire();
-  if (Shelling.flying() && bombtime == -1) fly();
+  if (!Shelling.flying() && bombtime == 0) {
+    fire();
+  } else if (Shelling.flying() && bombtime == -1) {
+    fly();
+  }
   if (Bombexplode.parent()) blast();
 }
 
