@@ -26,15 +26,10 @@ void numerica1::sceneset() {
                       });
   Numerica1obj = &addWalls("numerica1obj"_art);
 
-  const Talk invitation{.balloon = sixSetsTheTest,
-                        .when = [this] { return world.numbergate && !askedToTest; },
-                        .then = [this] { takeTheTest(); },
-                        .afterClose = [this] { leaveTo(SceneId::Mathtest, dood.position()); }};
+  addBlocker(Numerica1spc, {.talks = {invitation()}, .stopsItem = false});
   if (world.numbergate) {
-    addBlocker(Numerica1spc, {.talks = {invitation}, .stopsItem = false});
     addBlocker(Numerica1gate);
   } else {
-    add(Numerica1spc);
     unlockMinigame(MinigameId::MathTest);
   }
   addPlayer();
@@ -47,17 +42,25 @@ void numerica1::sceneset() {
   addExit({.zone = leftEdge(200, 376), .to = SceneId::Numerica2, .entry = {880, 320}});
 }
 
+// Six sets the test only while the guns still fire; the gate cannot be shut once the song is won.
 void numerica1::addSix() {
+  Talk setsTheTest = invitation();
+  setsTheTest.when = [this, due = setsTheTest.when] { return due() && gunsFire(world); };
   addCharacter(
       six,
       {
-          {.balloon = sixSetsTheTest,
-           .when = [this] { return world.numbergate && !askedToTest && gunsFire(world); },
-           .then = [this] { takeTheTest(); },
-           .afterClose = [this] { leaveTo(SceneId::Mathtest, dood.position()); }},
+          setsTheTest,
           {.balloon = sixLetsYouThrough, .when = [this] { return !world.numbergate && gunsFire(world); }},
           {.balloon = sixAfterTheSong, .when = [this] { return !world.numbergate && !gunsFire(world); }},
       });
+}
+
+// Six's words, from him or from his desk, once a visit; he goes to the test from where he stands.
+Talk numerica1::invitation() {
+  return {.balloon = sixSetsTheTest,
+          .when = [this] { return world.numbergate && !askedToTest; },
+          .then = [this] { takeTheTest(); },
+          .afterClose = [this] { leaveTo(SceneId::Mathtest, dood.position()); }};
 }
 
 void numerica1::takeTheTest() {

@@ -28,6 +28,7 @@ class numerica1 : public WalkScene {
   void sceneset() override;
   void afterStep() override;
   void addSix();
+  Talk invitation();
   void takeTheTest();
 
   Clip six = clip("_6"_art, {120, 96});
