@@ -97,6 +97,22 @@ TEST_F(MathTestTest, AfterEnterTheKeysAreDeadAndAQuitLeavesWithoutAVerdict) {
   EXPECT_EQ(balloon(), 0);
 }
 
+// The drawn keys are the boxes that the game reads: each inside its own square of the grid, none meeting
+// another, so that a press between two keys can go to either.
+TEST_F(MathTestTest, EachKeyFillsItsOwnSquareOfTheGrid) {
+  begin();
+  for (const MathTest::Key& key : MathTest::keys) {
+    const Clip* drawn = find(key.art);
+    ASSERT_TRUE(drawn) << key.art.text;
+    const Rect box = drawn->bounds();
+    EXPECT_LT(box.width(), 128) << key.art.text;
+    EXPECT_LT(box.height(), 128) << key.art.text;
+    EXPECT_GE(box.left, key.place.x) << key.art.text;
+    EXPECT_GE(box.top, key.place.y) << key.art.text;
+    EXPECT_GT(box.width(), 96) << key.art.text;
+  }
+}
+
 // A press between two keys goes to the first of them in the keypad's order.
 TEST_F(MathTestTest, APressOnTwoKeysGoesToTheFirst) {
   begin();
