@@ -10,7 +10,11 @@ constexpr BalloonId gAfterTheWar = 425_balloon;
 
 constexpr Point launchOffset{80, 640};  // a flight's length south of the target, and off to one side
 constexpr double swerve = 16;           // left, at each of the flight's four quarter marks
-constexpr Point smoulderingCraters[] = {{560, 476}, {250, 176}};
+struct Smoke {
+  Point place;
+  int firstFrame;  // so that the two rise out of step
+};
+constexpr Smoke smoulderingCraters[] = {{{560, 476}, 1}, {{250, 176}, 19}};
 constexpr Point flagpole{200, 410};
 constexpr Point toCrossroads{480, 560};
 constexpr Point dazed{432, 560};
@@ -19,8 +23,8 @@ constexpr Point dazed{432, 560};
 
 void warzone::sceneset() {
   show("warzonebg"_art);
-  for (const Point crater : smoulderingCraters)
-    show("warzonesmoke"_art, crater).gotoAndPlay(crater.x == 560 ? 1 : 19);
+  for (const Smoke& smoke : smoulderingCraters)
+    show("warzonesmoke"_art, smoke.place).gotoAndPlay(smoke.firstFrame);
   Warzoneobj = &addWalls("warzoneobj"_art);
   addPlayer();
   G.gotoAndPlay(1);
@@ -85,6 +89,7 @@ void warzone::blast() {
   if (bombhit || !Bombexplode.parent() || !dood.boxMeets(Bombexplode) || !touching(dood, Bombexplode)) return;
   bombhit = rooted = true;
   bombtime = -2;  // no more shells: he is going home
+  // He goes once the latest effect has died away, which is the burst unless something has sounded since.
   hold(world.gamefx.onEnd([this] { gameover = true; }));
 }
 
