@@ -22,6 +22,7 @@
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "lands/numerica/math_plan.h"
 #include "lands/numerica/mcontrolscreen.h"
 #include "lands/numerica/numerica3.h"
 #include "lands/numerica/reflector_plan.h"
@@ -815,6 +816,26 @@ Verdict decimalsVerdict(const Session& session) {
   return game->decimals() <= 0 || (!game->playing() && !session.balloon()) ? Verdict::Lost
                                                                            : Verdict::Undecided;
 }
+// Won when the number gate opens; lost at six's "not quite", or when the test is left without a verdict.
+Verdict mathVerdict(const Session& session) {
+  if (!session.world().numbergate) return Verdict::Won;
+  if (session.world().scene != SceneId::Mathtest || session.balloon() == mathWrong) return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
+// Reads the sum once he sees it on the calculator, works it out and types it in, a key at a time.
+void playMathTest(Child& child) {
+  closeOpening(child);
+  std::optional<std::string> sum;
+  if (!child.waitToSee([&](const Child& seen) { return (sum = sumShown(seen.textsSeen())).has_value(); }))
+    return;
+  for (const Point key : answerKeys(*sum)) {
+    child.tap(key);
+    child.frames(keyGap);
+  }
+  while (child.playing()) child.frames();
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -945,6 +966,11 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::MControlscreen,
        .verdict = decimalsVerdict,
        .play = playDecimals},
+      {.name = "math test",
+       .scene = SceneId::Mathtest,
+       .arrange = [](zelvane& world) { world.numbergate = true; },
+       .verdict = mathVerdict,
+       .play = playMathTest},
   };
   return games;
 }

@@ -1,17 +1,26 @@
 #include "lands/numerica/scenes.h"
 
 #include "lands/numerica/controlscreen.h"
+#include "lands/numerica/mathtest.h"
 #include "lands/numerica/mcontrolscreen.h"
+#include "lands/numerica/numerica1.h"
 #include "lands/numerica/numerica3.h"
 #include "lands/numerica/numerica4.h"
+#include "lands/numerica/warzone.h"
 
 namespace zv {
 
+// The land of numbers, south of Glyphmoor's crossroads, in the order of the road: the shelled border, the
+// square with its number gate and six's math test, nine's mirror hall with its console, and One's hall.
 void addNumericaScenes(SceneRegistry& scenes) {
+  scenes.add<warzone>(SceneId::Warzone);
+  scenes.add<numerica1>(SceneId::Numerica1);
+  scenes.add<mathtest>(SceneId::Mathtest);
   scenes.add<numerica3>(SceneId::Numerica3);
   scenes.add<controlscreen>(SceneId::Controlscreen);
-  scenes.add<mcontrolscreen>(SceneId::MControlscreen);
   scenes.add<numerica4>(SceneId::Numerica4);
+  scenes.add<mmathtest>(SceneId::MMathtest);
+  scenes.add<mcontrolscreen>(SceneId::MControlscreen);
 }
 
 }  // namespace zv
