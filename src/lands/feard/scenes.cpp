@@ -1,9 +1,15 @@
 #include "lands/feard/scenes.h"
 
+#include "lands/feard/bonepick.h"
 #include "lands/feard/feard1.h"
+#include "lands/feard/mbonepick.h"
 
 namespace zv {
 
-void addFeardScenes(SceneRegistry& scenes) { scenes.add<feard1>(SceneId::Feard1); }
+void addFeardScenes(SceneRegistry& scenes) {
+  scenes.add<feard1>(SceneId::Feard1);
+  scenes.add<bonepick>(SceneId::Bonepick);
+  scenes.add<mbonepick>(SceneId::MBonepick);
+}
 
 }  // namespace zv
