@@ -735,6 +735,7 @@ std::vector<MeatSight> tableSeen(const Child& child, const std::vector<MeatSight
 // Taps each fresh piece as often as it needs, where it is gliding to, then looks to see what came of it.
 void playBonePicking(Child& child) {
   constexpr int lateBy = Child::lagFrames + 1;
+  constexpr int tapGap = 4;  // frames from one tap to the next: six a second
   closeOpening(child);
   const MeatPicker picker(lateBy, Child::aimError);
   std::vector<MeatSight> table;
@@ -751,10 +752,10 @@ void playBonePicking(Child& child) {
     if (!tap) continue;
     const MeatSight piece = table[tap->piece];
     for (int tapped = 0; tapped < tap->taps && child.playing(); ++tapped) {
-      const int later = 2 * tapped;
+      const int later = tapGap * tapped;
       child.tap(tap->at + (MeatPicker::ahead(piece, lateBy + later) - MeatPicker::ahead(piece, lateBy)));
       before = std::exchange(table, tableSeen(child, table));
-      look(1);
+      look(tapGap - 1);
     }
     look(Child::lagFrames);
   }

@@ -9,13 +9,14 @@ namespace {
 
 // The pieces' shapes as the pictures show them, in the piece's own points: a bone along the x axis with a
 // knob at each end, and a lump of meat that every pick makes smaller.
-constexpr double boneReach = 54;  // from the middle to the middle of a knob
-constexpr double knobRadius = 19;
-constexpr double shaftRadius = 7;
+constexpr double shaftReach = 48;
+constexpr double shaftRadius = 7.5;
+constexpr Point knob{54, 8};  // the middle of one of the four, in its quarter
+constexpr double knobRadius = 11;
 struct Lump {
   double x, rx, ry;
 };
-constexpr Lump lumps[] = {{0, 40, 30}, {11, 29, 28}, {0, 17, 21}};
+constexpr Lump lumps[] = {{0, 40, 30}, {14, 29, 30}, {0, 11, 29}};
 
 constexpr double drag = 0.96;       // what is left of a piece's speed after each frame
 constexpr double probeReach = 11;   // the fingertip's half width
@@ -38,8 +39,9 @@ double capsule(Point q, double reach, double radius) {
 // Roughly how far a point lies outside the piece: below zero inside it.
 double outside(const MeatSight& piece, Point p) {
   const Point q = local(piece, p);
-  double distance =
-      std::min(capsule(q, boneReach, knobRadius), capsule(q, boneReach - knobRadius, shaftRadius));
+  // The nearest knob is the one in the point's own quarter.
+  double distance = std::min(capsule(q, shaftReach, shaftRadius),
+                             std::hypot(std::abs(q.x) - knob.x, std::abs(q.y) - knob.y) - knobRadius);
   const int lump = piece.rotten ? 0 : piece.frame - 1;
   if (lump < static_cast<int>(std::size(lumps))) {
     const Lump& meat = lumps[lump];

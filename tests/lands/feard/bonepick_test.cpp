@@ -308,6 +308,14 @@ TEST_F(BonePickReplay, RottenFleshEndsTheRunAndThePanelWaitsForTheEndSound) {
   frames();
   EXPECT_NE(find("tryagain"_art), nullptr);
   EXPECT_THAT(texts(), Contains("Highscore = 0 meat chunks"));
+
+  // The run is over: meat picked now would score after the score was settled.
+  const Rect panelButtons{322, 300, 638, 420};
+  for (const BonePicking::Piece& piece : game().pieces()) {
+    if (!piece.rotten && !panelButtons.contains(piece.clip.position())) tap(piece.clip.position());
+  }
+  EXPECT_THAT(texts(), Contains("Highscore = 0 meat chunks"));
+  EXPECT_THAT(sounds(), Not(Contains("meatpick")));
 }
 
 TEST_F(BonePickReplay, KeepsItsHighScore) {
