@@ -23,6 +23,9 @@
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "lands/numerica/mcontrolscreen.h"
+#include "lands/numerica/numerica3.h"
+#include "lands/numerica/reflector_plan.h"
 #include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
 #include "music/compose.h"
@@ -770,6 +773,101 @@ Verdict bonepickVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// The angle that the console's label gave for the pad, as the child saw it.
+std::optional<double> padAngleSeen(const Child& child, int pad) {
+  for (const std::string& text : child.textsSeen()) {
+    if (const auto angle = shownAngle(text, pad)) return angle;
+  }
+  return std::nullopt;
+}
+
+// Holds a turn button while the label is far off, letting go a quarter of a second early since he sees it
+// late, then taps to the half degree.
+void turnPadTo(Child& child, int pad, double wanted) {
+  for (int looks = 0; looks < 40 && child.playing(); ++looks) {
+    if (!child.waitToSee([pad](const Child& seen) { return padAngleSeen(seen, pad).has_value(); })) return;
+    const PadTurn turn = padTurn(*padAngleSeen(child, pad), wanted);
+    if (turn.frames == 0) return;
+    if (turn.frames > Child::lagFrames) {
+      child.press(turn.button);
+      child.waitToSee([&](const Child& seen) {
+        const auto angle = padAngleSeen(seen, pad);
+        return angle && padTurn(*angle, wanted).frames <= Child::lagFrames;
+      });
+      child.release();
+    } else {
+      child.tap(turn.button);
+    }
+    child.frames(Child::lagFrames + 1);
+  }
+}
+
+// Walks into the console as its arrow shows, sets each pad to the angle pencilled beside its mirror, and
+// fires; then watches the particle.
+void playMirrorPuzzle(Child& child) {
+  const auto onConsole = [](const Child& seen) { return seen.seenOne("controlscreenbg"_art).has_value(); };
+  if (const auto console = child.seenOne("numerica3spc"_art)) child.press(console->box.centre());
+  if (!child.waitToSee(onConsole)) return;
+  child.release();
+  closeOpening(child);
+  for (int pad = 1; pad <= 4 && child.playing(); ++pad) {
+    child.tap(padCentres[pad - 1]);
+    turnPadTo(child, pad, pencilledAngles[pad - 1]);
+  }
+  child.tap(fireButton);
+  while (child.playing()) child.frames();
+}
+
+// Won when the particle hits the target; lost when a shot in the hall is over without that.
+Verdict mirrorVerdict(const Session& session) {
+  if (session.world().wonparticle) return Verdict::Won;
+  if (session.world().scene == SceneId::Controlscreen) return Verdict::Undecided;
+  const auto* hall = dynamic_cast<const numerica3*>(&session.scene());
+  if (!hall) return Verdict::Lost;
+  return hall->shotOver() ? Verdict::Lost : Verdict::Undecided;
+}
+
+// One drag, the finger keeping its slip, so that the mirror lands where it was aimed.
+void dragMirror(Child& child, Point from, Point to) {
+  child.press(from);
+  child.frames(2);
+  child.move((from + to) * 0.5);
+  child.frames(2);
+  child.move(to);
+  child.frames(2);
+  child.release();
+  child.frames(2);
+}
+
+// Round after round: reads where the target is, takes the first mirror out of the particle's way, lays the
+// other three round the target and the first above the well last, and waits for the round to end.
+void playDecimals(Child& child) {
+  closeOpening(child);
+  std::array<Point, 4> mirrors = decimalsStarts;  // where he left them
+  for (int round = 1; child.playing(); ++round) {
+    if (!child.waitToSee([](const Child& seen) { return seen.seenOne("numerica3spc2"_art).has_value(); }))
+      return;
+    const std::array<Point, 4> places = decimalsLayout(child.seenOne("numerica3spc2"_art)->place);
+    if (round > 1) {
+      dragMirror(child, mirrors[0], decimalsParking);
+      mirrors[0] = decimalsParking;
+    }
+    for (const int index : {3, 2, 1, 0}) {
+      dragMirror(child, mirrors[index], places[index]);
+      mirrors[index] = places[index];
+    }
+    const std::string next = "round " + std::to_string(round + 1);
+    child.waitToSee([&](const Child& seen) { return std::ranges::count(seen.textsSeen(), next) > 0; });
+  }
+}
+
+Verdict decimalsVerdict(const Session& session) {
+  const auto* game = dynamic_cast<const mcontrolscreen*>(&session.scene());
+  if (!game) return Verdict::Lost;
+  if (game->rounds() > 0) return Verdict::Won;
+  return game->decimals() <= 0 || (!game->playing() && !session.balloon()) ? Verdict::Lost
+                                                                           : Verdict::Undecided;
+}
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -830,6 +928,16 @@ const std::vector<ChildGame>& childGames() {
            },
        .verdict = byStage,
        .play = playStage},
+      // By the Feard song he has found the harp, the flute and the voice on the way, and the singer's second
+      // offer names the three of them.
+      {.name = "Feard battle",
+       .scene = SceneId::Test5,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Feard, {InstrumentId::Flute, InstrumentId::Harp, InstrumentId::Voice});
+           },
+       .verdict = byStage,
+       .play = playStage},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
@@ -873,6 +981,27 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Bonepick,
        .verdict = bonepickVerdict,
        .play = playBonePicking},
+      // By Numerica he has had the voice since home, and One's retry offer names the band that the card
+      // praises for his song: guitar, piano and voice.
+      {.name = "Numerica battle",
+       .scene = SceneId::Test6,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Numerica,
+                     {InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Voice});
+           },
+       .verdict = byStage,
+       .play = playStage},
+      {.name = "mirror puzzle",
+       .scene = SceneId::Numerica3,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.talked9 = true; },
+       .verdict = mirrorVerdict,
+       .play = playMirrorPuzzle},
+      {.name = "decimals",
+       .scene = SceneId::MControlscreen,
+       .verdict = decimalsVerdict,
+       .play = playDecimals},
   };
   return games;
 }

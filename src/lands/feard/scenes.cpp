@@ -2,12 +2,16 @@
 
 #include "lands/feard/bonepick.h"
 #include "lands/feard/feard1.h"
+#include "lands/feard/feard8.h"
+#include "lands/feard/feard9.h"
 #include "lands/feard/mbonepick.h"
 
 namespace zv {
 
 void addFeardScenes(SceneRegistry& scenes) {
   scenes.add<feard1>(SceneId::Feard1);
+  scenes.add<feard8>(SceneId::Feard8);
+  scenes.add<feard9>(SceneId::Feard9);
   scenes.add<bonepick>(SceneId::Bonepick);
   scenes.add<mbonepick>(SceneId::MBonepick);
 }

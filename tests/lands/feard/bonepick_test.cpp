@@ -10,31 +10,11 @@
 namespace zv {
 namespace {
 
-constexpr Point fromKing{432, 152};
-constexpr Point onQuit{920, 20};  // on the quit button, clear of the balloon's close button
+constexpr Point fromKing{440, 136};  // where he stood to talk to the king
+constexpr Point onQuit{920, 20};     // on the quit button, clear of the balloon's close button
 
-// The king's room as bone picking needs it: somewhere to come back to.
-class kingsroom : public Scene {
+class BonePick : public GameTest {
  public:
-  using Scene::Scene;
-
- private:
-  void sceneset() override {}
-};
-
-const SceneRegistry& withKingsRoom() {
-  static const SceneRegistry scenes = [] {
-    SceneRegistry all = allScenes();
-    all.add<kingsroom>(SceneId::Feard9);
-    return all;
-  }();
-  return scenes;
-}
-
-class BonePick : public testing::Test, public Player {
- public:
-  BonePick() : Player(Session::Setup{.scenes = &withKingsRoom()}) {}
-
   void start() { enter(SceneId::Bonepick, fromKing); }
   // The opening closed: the first piece has come in.
   void beginPicking() {
@@ -61,8 +41,8 @@ class BonePick : public testing::Test, public Player {
     tap(pieces().back().clip.position());
   }
   void expectBackInTheKingsRoom() {
-    EXPECT_EQ(world().scene, SceneId::Feard9);
-    EXPECT_EQ(world().returnPoint(), fromKing);
+    ASSERT_EQ(world().scene, SceneId::Feard9);
+    EXPECT_EQ(place(), fromKing);
   }
 };
 
