@@ -13,6 +13,7 @@
 #include "lands/eaternia/pit_plan.h"
 #include "lands/eaternia/spice_plan.h"
 #include "lands/eaternia/zants_plan.h"
+#include "lands/feard/bonepick_plan.h"
 #include "lands/glyphmoor/alphgame.h"
 #include "lands/glyphmoor/blueprint_plan.h"
 #include "lands/glyphmoor/statuegame.h"
@@ -721,6 +722,58 @@ Verdict dumpsterVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// The pieces on the king's table that he saw on the screen, bottom to top, each with how far it had moved
+// since the look before.
+std::vector<MeatSight> tableSeen(const Child& child, const std::vector<MeatSight>& before) {
+  std::vector<MeatSight> table;
+  for (const Glance& glance : child.seenAll()) {
+    const bool rotten = glance.symbol == "rottenflesh";
+    if ((!rotten && glance.symbol != "flesh") || !glance.box.overlaps(playArea)) continue;
+    MeatSight piece{.rotten = rotten, .frame = glance.frame, .at = glance.place, .rotation = glance.rotation};
+    if (table.size() < before.size()) piece.drift = piece.at - before[table.size()].at;
+    table.push_back(piece);
+  }
+  return table;
+}
+
+// Taps each fresh piece as often as it needs, where it is gliding to, then looks to see what came of it.
+void playBonePicking(Child& child) {
+  constexpr int lateBy = Child::lagFrames + 1;
+  constexpr int tapGap = 4;  // frames from one tap to the next: six a second
+  closeOpening(child);
+  const MeatPicker picker(lateBy, Child::aimError);
+  std::vector<MeatSight> table;
+  std::vector<MeatSight> before;
+  const auto look = [&](int frames) {
+    for (; frames > 0 && child.playing(); --frames) {
+      child.frames();
+      before = std::exchange(table, tableSeen(child, table));
+    }
+  };
+  while (child.playing()) {
+    look(1);
+    const std::optional<MeatPicker::Tap> tap = picker.next(table);
+    if (!tap) continue;
+    const MeatSight piece = table[tap->piece];
+    for (int tapped = 0; tapped < tap->taps && child.playing(); ++tapped) {
+      const int later = tapGap * tapped;
+      child.tap(tap->at + (MeatPicker::ahead(piece, lateBy + later) - MeatPicker::ahead(piece, lateBy)));
+      before = std::exchange(table, tableSeen(child, table));
+      look(tapGap - 1);
+    }
+    look(Child::lagFrames);
+  }
+}
+
+// Won when the king's flag is set; lost at either tip, or when the table is left.
+Verdict bonepickVerdict(const Session& session) {
+  if (session.world().wonmeat) return Verdict::Won;
+  const int said = session.balloon();
+  if (session.world().scene != SceneId::Bonepick || said == bonepickRottenTip || said == bonepickMeatLeft)
+    return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
 // The angle that the console's label gave for the pad, as the child saw it.
 std::optional<double> padAngleSeen(const Child& child, int pad) {
   for (const std::string& text : child.textsSeen()) {
@@ -945,6 +998,10 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Dumpgame,
        .verdict = dumpsterVerdict,
        .play = playDumpster},
+      {.name = "bone picking",
+       .scene = SceneId::Bonepick,
+       .verdict = bonepickVerdict,
+       .play = playBonePicking},
       // By Numerica he has had the voice since home, and One's retry offer names the band that the card
       // praises for his song: guitar, piano and voice.
       {.name = "Numerica battle",
