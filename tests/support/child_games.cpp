@@ -22,6 +22,7 @@
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "lands/numerica/vats_plan.h"
 #include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
 #include "music/compose.h"
@@ -717,6 +718,41 @@ Verdict dumpsterVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// Swims from switch to switch and out by the door, as the opening balloon says, and keeps clear of the
+// babies as he saw them drift.
+void playSwimVat(Child& child) {
+  VatCourse course(static_cast<int>(child.session.world().scene) - static_cast<int>(SceneId::Vat1) + 1);
+  std::vector<Glance> before;
+  for (bool pressed = false; child.playing(); child.frames()) {
+    if (child.balloonSeen() != 0) {
+      child.release();
+      pressed = false;
+      child.closeBalloonSeen();
+      continue;
+    }
+    const auto swimmer = child.seenOne("guy"_art);
+    const std::vector<Glance> babies = child.seen("numbab"_art);
+    const std::vector<Glance> switches = child.seen("vatswitch"_art);
+    if (!swimmer || switches.size() < 3) continue;
+    VatSight seen{swimmer->place, {}, {}};
+    for (std::size_t index = 0; index < 3; ++index) seen.switchOn[index] = switches[index].frame == 1;
+    for (std::size_t index = 0; index < babies.size(); ++index) {
+      const Point middle = babies[index].box.centre();
+      std::optional<Point> step;
+      if (before.size() == babies.size()) step = middle - before[index].box.centre();
+      seen.babies.push_back({middle, step});
+    }
+    before = babies;
+    const std::optional<Point> finger = course.next(seen);
+    if (!finger) {
+      if (std::exchange(pressed, false)) child.release();
+    } else {
+      std::exchange(pressed, true) ? child.move(*finger) : child.press(*finger);
+    }
+  }
+  child.release();
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -816,6 +852,18 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Dumpgame,
        .verdict = dumpsterVerdict,
        .play = playDumpster},
+      {.name = "swim vat 1",
+       .scene = SceneId::Vat1,
+       .verdict = byFlag(&WorldState::vat1fix, SceneId::Vat1, vatCaught),
+       .play = playSwimVat},
+      {.name = "swim vat 2",
+       .scene = SceneId::Vat2,
+       .verdict = byFlag(&WorldState::vat2fix, SceneId::Vat2, vatCaught),
+       .play = playSwimVat},
+      {.name = "swim vat 3",
+       .scene = SceneId::Vat3,
+       .verdict = byFlag(&WorldState::vat3fix, SceneId::Vat3, vatCaught),
+       .play = playSwimVat},
   };
   return games;
 }
