@@ -118,21 +118,13 @@ void numerica2::greetReturn() {
   if (now == Phase::Fixed) balloons.say(allVatsFixed);
 }
 
-// A door's zone stays live once it has opened; the walls shut all but the one to enter.
+// The walls shut every door but the one to enter, so only that one's zone can be reached.
 void numerica2::addDoors() {
   constexpr Point belowHim{0, 16};
-  addExit({.zone = door1,
-           .to = SceneId::Vat1,
-           .when = [this] { return world.gavecalc && !world.vat1fix; },
-           .entryFromHere = belowHim});
-  addExit({.zone = door3,
-           .to = SceneId::Vat3,
-           .when = [this] { return world.vat2fix; },
-           .entryFromHere = belowHim});
-  addExit({.zone = door2,
-           .to = SceneId::Vat2,
-           .when = [this] { return world.vat1fix; },
-           .entryFromHere = belowHim});
+  const auto opens = [this](Phase door) { return [this, door] { return phase() == door; }; };
+  addExit({.zone = door1, .to = SceneId::Vat1, .when = opens(Phase::Door1), .entryFromHere = belowHim});
+  addExit({.zone = door3, .to = SceneId::Vat3, .when = opens(Phase::Door3), .entryFromHere = belowHim});
+  addExit({.zone = door2, .to = SceneId::Vat2, .when = opens(Phase::Door2), .entryFromHere = belowHim});
 }
 
 }  // namespace zv
