@@ -1,7 +1,7 @@
 % Zero's swim vats.
 
 % A breath let out under water: three bubbles, each a quick rising blip, the last one biggest.
-effect bubbles length=0.5 gain=-6
+effect bubbles length=0.5 gain=-3
   synth: 0.07 sine 300:900 fade q 0.005 0.07 0.05
   synth at=0.12 gain=-2: 0.08 sine 240:760 fade q 0.005 0.08 0.06
   synth at=0.26: 0.11 sine 180:620 fade q 0.005 0.11 0.08

@@ -175,7 +175,7 @@ void SwimVat::roam() {
     play("beltover"_sound);
     balloons.say(caughtByABaby);
     swim_ = Swim::Caught;
-    dood.gotoAndStop(dood.currentFrame());
+    dood.stop();
   }
 }
 

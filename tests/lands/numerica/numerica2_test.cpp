@@ -88,6 +88,20 @@ TEST_F(ZerosHall, TheCalculatorOpensTheFirstDoorAtOnce) {
   EXPECT_EQ(walkTo(place() + Point{0, -8}), Stopped::Arrived) << "he is not wedged under the door";
 }
 
+// Held out in front, the calculator reaches him before the player does.
+TEST_F(ZerosHall, ZeroTakesTheCalculatorAsSoonAsItTouchesHim) {
+  carry(ItemId::Calculator, {-40, -16});
+  enter(Numerica2, {216, 120});
+  Thumb thumb(*this);
+  for (int frame = 0; frame < 20 && balloon() == 0; ++frame) {
+    thumb.steer(place(), {-1, 0});
+    frames();
+  }
+  EXPECT_EQ(balloon(), 265);
+  EXPECT_TRUE(world().gavecalc);
+  EXPECT_GE(place().x, 200) << "he himself never reached zero";
+}
+
 // While a vat waits, zero says which at every touch, and only its own door is open.
 TEST_F(ZerosHall, EachVatFixedOpensTheNextDoor) {
   struct Step {
