@@ -27,6 +27,7 @@
 #include "lands/numerica/mcontrolscreen.h"
 #include "lands/numerica/numerica3.h"
 #include "lands/numerica/reflector_plan.h"
+#include "lands/numerica/vats_plan.h"
 #include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
 #include "music/compose.h"
@@ -869,6 +870,7 @@ Verdict decimalsVerdict(const Session& session) {
   return game->decimals() <= 0 || (!game->playing() && !session.balloon()) ? Verdict::Lost
                                                                            : Verdict::Undecided;
 }
+
 // Won when the number gate opens; lost at six's "not quite", or when the test is left without a verdict.
 Verdict mathVerdict(const Session& session) {
   if (!session.world().numbergate) return Verdict::Won;
@@ -887,6 +889,41 @@ void playMathTest(Child& child) {
     child.frames(keyGap);
   }
   while (child.playing()) child.frames();
+}
+
+// Swims from switch to switch and out by the door, as the opening balloon says, and keeps clear of the
+// babies as he saw them drift.
+void playSwimVat(Child& child) {
+  VatCourse course(static_cast<int>(child.session.world().scene) - static_cast<int>(SceneId::Vat1) + 1);
+  std::vector<Glance> before;
+  for (bool pressed = false; child.playing(); child.frames()) {
+    if (child.balloonSeen() != 0) {
+      child.release();
+      pressed = false;
+      child.closeBalloonSeen();
+      continue;
+    }
+    const auto swimmer = child.seenOne("guy"_art);
+    const std::vector<Glance> babies = child.seen("numbab"_art);
+    const std::vector<Glance> switches = child.seen("vatswitch"_art);
+    if (!swimmer || switches.size() < 3) continue;
+    VatSight seen{swimmer->place, {}, {}};
+    for (std::size_t index = 0; index < 3; ++index) seen.switchOn[index] = switches[index].frame == 1;
+    for (std::size_t index = 0; index < babies.size(); ++index) {
+      const Point middle = babies[index].box.centre();
+      std::optional<Point> step;
+      if (before.size() == babies.size()) step = middle - before[index].box.centre();
+      seen.babies.push_back({middle, step});
+    }
+    before = babies;
+    const std::optional<Point> finger = course.next(seen);
+    if (!finger) {
+      if (std::exchange(pressed, false)) child.release();
+    } else {
+      std::exchange(pressed, true) ? child.move(*finger) : child.press(*finger);
+    }
+  }
+  child.release();
 }
 
 }  // namespace
@@ -1028,6 +1065,18 @@ const std::vector<ChildGame>& childGames() {
        .arrange = [](zelvane& world) { world.numbergate = true; },
        .verdict = mathVerdict,
        .play = playMathTest},
+      {.name = "swim vat 1",
+       .scene = SceneId::Vat1,
+       .verdict = byFlag(&WorldState::vat1fix, SceneId::Vat1, vatCaught),
+       .play = playSwimVat},
+      {.name = "swim vat 2",
+       .scene = SceneId::Vat2,
+       .verdict = byFlag(&WorldState::vat2fix, SceneId::Vat2, vatCaught),
+       .play = playSwimVat},
+      {.name = "swim vat 3",
+       .scene = SceneId::Vat3,
+       .verdict = byFlag(&WorldState::vat3fix, SceneId::Vat3, vatCaught),
+       .play = playSwimVat},
   };
   return games;
 }
