@@ -21,9 +21,11 @@ void Corridor::sceneset() {
   addBeneathFigure();
   // Nothing is put down in the dark: the light would go with it.
   Input.allowsDrop = false;
-  addPlayer();
+  dood.scaleX =
+      -1;  // he always comes in facing west, the way the chase goes, which the template then leaves alone
+  addPlayer(Facing::Right);
   addAboveFigure();
-  add(Lightmask);
+  Lightmask.cover(*this);
 
   addExit({.zone = leftEdge(-farOut, farOut), .to = plan_.west, .entry = plan_.westEntry});
   addExit({.zone = rightEdge(-farOut, farOut), .to = plan_.east, .entry = feard1::fromCorridor});
