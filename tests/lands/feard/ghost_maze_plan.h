@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "platform/geometry.h"
+
+// The way through the ghost maze, which the scripted players and the child both walk, each with his own
+// eyes and finger.
+
+namespace zv {
+
+inline constexpr int ghostCaught = 232;
+
+// From the corridor's end to the fourth gem without once turning back into the ghost: up to the corner gem,
+// along the top past the ghost's tomb, back along the tomb's street, round to the west gem and down to the
+// gardener's, where the last one lies. Each point is one to hold the finger on.
+std::span<const Point> ghostMazeRoute();
+
+// Holds the finger on one point of the route until he is there, or has stood still for a moment, stopped by a
+// wall, then goes on to the next.
+class MazeGuide {
+ public:
+  // Where to hold the finger next, seeing him at `figure`; nothing once the route is walked.
+  std::optional<Point> next(Point figure);
+
+ private:
+  std::size_t leg_ = 0;
+  Point seen_;
+  int standing_ = 0;
+};
+
+}  // namespace zv
