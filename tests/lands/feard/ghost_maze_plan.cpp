@@ -26,6 +26,7 @@ constexpr double there = 12;  // on each axis
 // Frames of standing, stopped by a wall, before he makes for the next point. Every frame that he pushes
 // against a wall brings the ghost a move nearer.
 constexpr int patience = 2;
+constexpr int slowestStart = 12;  // frames from the finger's touch to his first step, as anyone sees it
 
 }  // namespace
 
@@ -34,12 +35,17 @@ std::span<const Point> ghostMazeRoute() { return route; }
 std::optional<Point> MazeGuide::next(Point figure) {
   if (leg_ >= std::size(route)) return std::nullopt;
   const Point goal = route[leg_];
-  standing_ = figure == seen_ ? standing_ + 1 : 0;
+  const bool stood = !seen_ || figure == *seen_;
   seen_ = figure;
+  // Until he is seen to set off, he may only not have seen the finger yet.
+  setOff_ = setOff_ || !stood;
+  standing_ = stood ? standing_ + 1 : 0;
   const bool arrived = std::abs(goal.x - figure.x) <= there && std::abs(goal.y - figure.y) <= there;
-  if (arrived || standing_ > patience) {
+  if (arrived || (setOff_ && standing_ > patience) || standing_ > slowestStart) {
     ++leg_;
     standing_ = 0;
+    setOff_ = false;
+    seen_.reset();
     return next(figure);
   }
   return goal;

@@ -27,8 +27,9 @@ class MazeGuide {
 
  private:
   std::size_t leg_ = 0;
-  Point seen_;
+  std::optional<Point> seen_;  // where he was at the last look, on the way to this point
   int standing_ = 0;
+  bool setOff_ = false;  // toward the point that he makes for
 };
 
 }  // namespace zv
