@@ -246,6 +246,19 @@ TEST_F(Maze, TheLightCannotBePutDownAndASaveStartsAtTheCorridorsEnd) {
   EXPECT_EQ(world().returnPoint(), fromCorridor);
 }
 
+// She speaks once a visit, whether his light bumps into her or he does.
+TEST_F(Maze, TheGardenerSpeaksOnceAVisit) {
+  enterMaze();
+  listen();
+  ASSERT_NO_FATAL_FAILURE(steerTo({880, 592}));
+  ASSERT_NO_FATAL_FAILURE(steerTo({352, 592}));
+  Thumb thumb(*this);
+  thumb.steer(place(), {-1, 0});
+  frames();
+  EXPECT_EQ(listen(), 239);
+  EXPECT_EQ(talkTo("feard"_art), 0);
+}
+
 // The ghost steps into him on the very step that takes the last gem: the gem wins, and the touch still
 // sends him back, now into the won maze.
 TEST_F(Maze, CaughtOnTheStepThatTakesTheLastGemWinsAndStartsAgain) {
@@ -254,6 +267,8 @@ TEST_F(Maze, CaughtOnTheStepThatTakesTheLastGemWinsAndStartsAgain) {
   for (const int gem : {0, 1, 2}) takeGem(gem);
   ASSERT_NO_FATAL_FAILURE(steerTo({880, 592}));
   ASSERT_NO_FATAL_FAILURE(steerTo({384, 592}));
+  EXPECT_TRUE(touching(*find("flashlight"_art), *find("gem"_art))) << "the light alone takes no gem";
+  EXPECT_EQ(maze().maze().gems, 1);
   const_cast<Clip&>(maze().maze().Ghost).moveTo({376, 592});
   Thumb thumb(*this);
   thumb.steer(place(), {-1, 0});

@@ -1,6 +1,7 @@
 #include "lands/feard/ghost_maze_plan.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace zv {
 namespace {
@@ -16,8 +17,8 @@ constexpr Point route[] = {
     {30, 56},    // west along the top again
     {64, 330},   // down to the west gem
     {236, 288},  // east
-    {200, 488},  // down to the gardener's room
-    {416, 488},  // east past the old graves
+    {200, 488},  // down into the pumpkin patch
+    {416, 488},  // east into the gardener's garden
     {416, 632},  // down
     {336, 596},  // west to the gem by the gardener
 };
@@ -29,8 +30,6 @@ constexpr int patience = 2;
 constexpr int slowestStart = 12;  // frames from the finger's touch to his first step, as anyone sees it
 
 }  // namespace
-
-std::span<const Point> ghostMazeRoute() { return route; }
 
 std::optional<Point> MazeGuide::next(Point figure) {
   if (leg_ >= std::size(route)) return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 
 #include "platform/geometry.h"
 
@@ -13,13 +12,11 @@ namespace zv {
 
 inline constexpr int ghostCaught = 232;
 
-// From the corridor's end to the fourth gem without once turning back into the ghost: up to the corner gem,
-// along the top past the ghost's tomb, back along the tomb's street, round to the west gem and down to the
-// gardener's, where the last one lies. Each point is one to hold the finger on.
-std::span<const Point> ghostMazeRoute();
-
-// Holds the finger on one point of the route until he is there, or has stood still for a moment, stopped by a
-// wall, then goes on to the next.
+// Leads him from the corridor's end to the fourth gem without once turning back into the ghost: up to the
+// corner gem, west along the top to the one by the ghost's tomb, along the tomb's street, round by the top to
+// the west gem, and down through the gardens to the gardener, by whom the last one lies. It holds the finger
+// on one point of the way until he is there, or stands still for a moment, stopped by a wall, then goes on
+// to the next.
 class MazeGuide {
  public:
   // Where to hold the finger next, seeing him at `figure`; nothing once the route is walked.
