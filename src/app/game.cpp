@@ -5,6 +5,7 @@
 #include "lands/glyphmoor/scenes.h"
 #include "lands/happid/scenes.h"
 #include "lands/home/scenes.h"
+#include "lands/numerica/scenes.h"
 #include "lands/partopia/scenes.h"
 #include "stages/scenes.h"
 #include "story/scenes.h"
@@ -22,6 +23,7 @@ const SceneRegistry& allScenes() {
     addEaterniaScenes(scenes);
     addPartopiaScenes(scenes);
     addFeardScenes(scenes);
+    addNumericaScenes(scenes);
     return scenes;
   }();
   return registry;

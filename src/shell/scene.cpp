@@ -58,10 +58,11 @@ void Scene::whenPressed(Node& button, Action action) {
 }
 
 // It also works under a balloon, except where the balloon's close button lies over it.
-void Scene::addQuitButton(Point place, Condition armed) {
-  hold(touched.subscribe([this, armed, &button = show("nope"_art, place)](Point point) {
+void Scene::addQuitButton(Point place, Condition armed, std::function<bool(Point)> coveredAt) {
+  hold(touched.subscribe([this, armed, coveredAt, &button = show("nope"_art, place)](Point point) {
     if (armed && !armed()) return;
     if (!button.covers(point) || (balloons.open() && Balloon::closeArea.strictlyContains(point))) return;
+    if (coveredAt && coveredAt(point)) return;
     XITGO = true;
     play("closespeech"_sound);
   }));

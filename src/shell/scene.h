@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +78,9 @@ class Scene : public Node {
   void hold(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
 
   // A story minigame's way out. The scene asks `quitPressed` in its next frame, and leaves as it sees fit.
-  // It answers only while `armed`, if that is given.
-  void addQuitButton(Point place, Condition armed = {});
+  // It answers only while `armed`, if that is given, and not at a point where `coveredAt` says that something
+  // of the scene drawn over the button takes the press.
+  void addQuitButton(Point place, Condition armed = {}, std::function<bool(Point)> coveredAt = {});
   bool quitPressed() const { return XITGO; }
 
   // Announces it, the first time only.

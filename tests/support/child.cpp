@@ -11,7 +11,8 @@ namespace {
 void collect(const Node& node, std::vector<Glance>& glances) {
   if (!node.visible) return;
   if (const auto* clip = dynamic_cast<const Clip*>(&node))
-    glances.push_back({clip->symbol().name, clip->currentFrame(), clip->position(), clip->bounds()});
+    glances.push_back(
+        {clip->symbol().name, clip->currentFrame(), clip->position(), clip->bounds(), clip->rotation});
   for (const Node* child : node.children()) collect(*child, glances);
 }
 

@@ -21,6 +21,7 @@ struct Glance {
   int frame = 1;
   Point place;
   Rect box;
+  double rotation = 0;  // degrees clockwise
 };
 
 enum class Verdict { Undecided, Won, Lost };

@@ -13,6 +13,7 @@
 #include "lands/eaternia/pit_plan.h"
 #include "lands/eaternia/spice_plan.h"
 #include "lands/eaternia/zants_plan.h"
+#include "lands/feard/bonepick_plan.h"
 #include "lands/feard/ghost_maze_plan.h"
 #include "lands/glyphmoor/alphgame.h"
 #include "lands/glyphmoor/blueprint_plan.h"
@@ -23,6 +24,11 @@
 #include "lands/happid/worms.h"
 #include "lands/home/box_launcher.h"
 #include "lands/home/tone_game.h"
+#include "lands/numerica/math_plan.h"
+#include "lands/numerica/mcontrolscreen.h"
+#include "lands/numerica/numerica3.h"
+#include "lands/numerica/reflector_plan.h"
+#include "lands/numerica/vats_plan.h"
 #include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
 #include "music/compose.h"
@@ -718,6 +724,209 @@ Verdict dumpsterVerdict(const Session& session) {
   return Verdict::Undecided;
 }
 
+// The pieces on the king's table that he saw on the screen, bottom to top, each with how far it had moved
+// since the look before.
+std::vector<MeatSight> tableSeen(const Child& child, const std::vector<MeatSight>& before) {
+  std::vector<MeatSight> table;
+  for (const Glance& glance : child.seenAll()) {
+    const bool rotten = glance.symbol == "rottenflesh";
+    if ((!rotten && glance.symbol != "flesh") || !glance.box.overlaps(playArea)) continue;
+    MeatSight piece{.rotten = rotten, .frame = glance.frame, .at = glance.place, .rotation = glance.rotation};
+    if (table.size() < before.size()) piece.drift = piece.at - before[table.size()].at;
+    table.push_back(piece);
+  }
+  return table;
+}
+
+// Taps each fresh piece as often as it needs, where it is gliding to, then looks to see what came of it.
+void playBonePicking(Child& child) {
+  constexpr int lateBy = Child::lagFrames + 1;
+  constexpr int tapGap = 4;  // frames from one tap to the next: six a second
+  closeOpening(child);
+  const MeatPicker picker(lateBy, Child::aimError);
+  std::vector<MeatSight> table;
+  std::vector<MeatSight> before;
+  const auto look = [&](int frames) {
+    for (; frames > 0 && child.playing(); --frames) {
+      child.frames();
+      before = std::exchange(table, tableSeen(child, table));
+    }
+  };
+  while (child.playing()) {
+    look(1);
+    const std::optional<MeatPicker::Tap> tap = picker.next(table);
+    if (!tap) continue;
+    const MeatSight piece = table[tap->piece];
+    for (int tapped = 0; tapped < tap->taps && child.playing(); ++tapped) {
+      const int later = tapGap * tapped;
+      child.tap(tap->at + (MeatPicker::ahead(piece, lateBy + later) - MeatPicker::ahead(piece, lateBy)));
+      before = std::exchange(table, tableSeen(child, table));
+      look(tapGap - 1);
+    }
+    look(Child::lagFrames);
+  }
+}
+
+// Won when the king's flag is set; lost at either tip, or when the table is left.
+Verdict bonepickVerdict(const Session& session) {
+  if (session.world().wonmeat) return Verdict::Won;
+  const int said = session.balloon();
+  if (session.world().scene != SceneId::Bonepick || said == bonepickRottenTip || said == bonepickMeatLeft)
+    return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
+// The angle that the console's label gave for the pad, as the child saw it.
+std::optional<double> padAngleSeen(const Child& child, int pad) {
+  for (const std::string& text : child.textsSeen()) {
+    if (const auto angle = shownAngle(text, pad)) return angle;
+  }
+  return std::nullopt;
+}
+
+// Holds a turn button while the label is far off, letting go a quarter of a second early since he sees it
+// late, then taps to the half degree.
+void turnPadTo(Child& child, int pad, double wanted) {
+  for (int looks = 0; looks < 40 && child.playing(); ++looks) {
+    if (!child.waitToSee([pad](const Child& seen) { return padAngleSeen(seen, pad).has_value(); })) return;
+    const PadTurn turn = padTurn(*padAngleSeen(child, pad), wanted);
+    if (turn.frames == 0) return;
+    if (turn.frames > Child::lagFrames) {
+      child.press(turn.button);
+      child.waitToSee([&](const Child& seen) {
+        const auto angle = padAngleSeen(seen, pad);
+        return angle && padTurn(*angle, wanted).frames <= Child::lagFrames;
+      });
+      child.release();
+    } else {
+      child.tap(turn.button);
+    }
+    child.frames(Child::lagFrames + 1);
+  }
+}
+
+// Walks into the console as its arrow shows, sets each pad to the angle pencilled beside its mirror, and
+// fires; then watches the particle.
+void playMirrorPuzzle(Child& child) {
+  const auto onConsole = [](const Child& seen) { return seen.seenOne("controlscreenbg"_art).has_value(); };
+  if (const auto console = child.seenOne("numerica3spc"_art)) child.press(console->box.centre());
+  if (!child.waitToSee(onConsole)) return;
+  child.release();
+  closeOpening(child);
+  for (int pad = 1; pad <= 4 && child.playing(); ++pad) {
+    child.tap(padCentres[pad - 1]);
+    turnPadTo(child, pad, pencilledAngles[pad - 1]);
+  }
+  child.tap(fireButton);
+  while (child.playing()) child.frames();
+}
+
+// Won when the particle hits the target; lost when a shot in the hall is over without that.
+Verdict mirrorVerdict(const Session& session) {
+  if (session.world().wonparticle) return Verdict::Won;
+  if (session.world().scene == SceneId::Controlscreen) return Verdict::Undecided;
+  const auto* hall = dynamic_cast<const numerica3*>(&session.scene());
+  if (!hall) return Verdict::Lost;
+  return hall->shotOver() ? Verdict::Lost : Verdict::Undecided;
+}
+
+// One drag, the finger keeping its slip, so that the mirror lands where it was aimed.
+void dragMirror(Child& child, Point from, Point to) {
+  child.press(from);
+  child.frames(2);
+  child.move((from + to) * 0.5);
+  child.frames(2);
+  child.move(to);
+  child.frames(2);
+  child.release();
+  child.frames(2);
+}
+
+// Round after round: reads where the target is, takes the first mirror out of the particle's way, lays the
+// other three round the target and the first above the well last, and waits for the round to end.
+void playDecimals(Child& child) {
+  closeOpening(child);
+  std::array<Point, 4> mirrors = decimalsStarts;  // where he left them
+  for (int round = 1; child.playing(); ++round) {
+    if (!child.waitToSee([](const Child& seen) { return seen.seenOne("numerica3spc2"_art).has_value(); }))
+      return;
+    const std::array<Point, 4> places = decimalsLayout(child.seenOne("numerica3spc2"_art)->place);
+    if (round > 1) {
+      dragMirror(child, mirrors[0], decimalsParking);
+      mirrors[0] = decimalsParking;
+    }
+    for (const int index : {3, 2, 1, 0}) {
+      dragMirror(child, mirrors[index], places[index]);
+      mirrors[index] = places[index];
+    }
+    const std::string next = "round " + std::to_string(round + 1);
+    child.waitToSee([&](const Child& seen) { return std::ranges::count(seen.textsSeen(), next) > 0; });
+  }
+}
+
+Verdict decimalsVerdict(const Session& session) {
+  const auto* game = dynamic_cast<const mcontrolscreen*>(&session.scene());
+  if (!game) return Verdict::Lost;
+  if (game->rounds() > 0) return Verdict::Won;
+  return game->decimals() <= 0 || (!game->playing() && !session.balloon()) ? Verdict::Lost
+                                                                           : Verdict::Undecided;
+}
+
+// Won when the number gate opens; lost at six's "not quite", or when the test is left without a verdict.
+Verdict mathVerdict(const Session& session) {
+  if (!session.world().numbergate) return Verdict::Won;
+  if (session.world().scene != SceneId::Mathtest || session.balloon() == mathWrong) return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
+// Reads the sum once he sees it on the calculator, works it out and types it in, a key at a time.
+void playMathTest(Child& child) {
+  closeOpening(child);
+  std::optional<std::string> sum;
+  if (!child.waitToSee([&](const Child& seen) { return (sum = sumShown(seen.textsSeen())).has_value(); }))
+    return;
+  for (const Point key : answerKeys(*sum)) {
+    child.tap(key);
+    child.frames(keyGap);
+  }
+  while (child.playing()) child.frames();
+}
+
+// Swims from switch to switch and out by the door, as the opening balloon says, and keeps clear of the
+// babies as he saw them drift.
+void playSwimVat(Child& child) {
+  VatCourse course(static_cast<int>(child.session.world().scene) - static_cast<int>(SceneId::Vat1) + 1);
+  std::vector<Glance> before;
+  for (bool pressed = false; child.playing(); child.frames()) {
+    if (child.balloonSeen() != 0) {
+      child.release();
+      pressed = false;
+      child.closeBalloonSeen();
+      continue;
+    }
+    const auto swimmer = child.seenOne("guy"_art);
+    const std::vector<Glance> babies = child.seen("numbab"_art);
+    const std::vector<Glance> switches = child.seen("vatswitch"_art);
+    if (!swimmer || switches.size() < 3) continue;
+    VatSight seen{swimmer->place, {}, {}};
+    for (std::size_t index = 0; index < 3; ++index) seen.switchOn[index] = switches[index].frame == 1;
+    for (std::size_t index = 0; index < babies.size(); ++index) {
+      const Point middle = babies[index].box.centre();
+      std::optional<Point> step;
+      if (before.size() == babies.size()) step = middle - before[index].box.centre();
+      seen.babies.push_back({middle, step});
+    }
+    before = babies;
+    const std::optional<Point> finger = course.next(seen);
+    if (!finger) {
+      if (std::exchange(pressed, false)) child.release();
+    } else {
+      std::exchange(pressed, true) ? child.move(*finger) : child.press(*finger);
+    }
+  }
+  child.release();
+}
+
 // Walks the way through the maze that he has learnt, a point at a time, by where he saw his own figure. Each
 // new point is a new touch.
 void playGhostMaze(Child& child) {
@@ -801,6 +1010,16 @@ const std::vector<ChildGame>& childGames() {
            },
        .verdict = byStage,
        .play = playStage},
+      // By the Feard song he has found the harp, the flute and the voice on the way, and the singer's second
+      // offer names the three of them.
+      {.name = "Feard battle",
+       .scene = SceneId::Test5,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Feard, {InstrumentId::Flute, InstrumentId::Harp, InstrumentId::Voice});
+           },
+       .verdict = byStage,
+       .play = playStage},
       {.name = "words game",
        .scene = SceneId::Alphgame,
        .verdict = byFlag(&WorldState::wonword, SceneId::Alphgame, wordsMisspelt),
@@ -840,6 +1059,48 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Dumpgame,
        .verdict = dumpsterVerdict,
        .play = playDumpster},
+      {.name = "bone picking",
+       .scene = SceneId::Bonepick,
+       .verdict = bonepickVerdict,
+       .play = playBonePicking},
+      // By Numerica he has had the voice since home, and One's retry offer names the band that the card
+      // praises for his song: guitar, piano and voice.
+      {.name = "Numerica battle",
+       .scene = SceneId::Test6,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Numerica,
+                     {InstrumentId::Guitar, InstrumentId::Piano, InstrumentId::Voice});
+           },
+       .verdict = byStage,
+       .play = playStage},
+      {.name = "mirror puzzle",
+       .scene = SceneId::Numerica3,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.talked9 = true; },
+       .verdict = mirrorVerdict,
+       .play = playMirrorPuzzle},
+      {.name = "decimals",
+       .scene = SceneId::MControlscreen,
+       .verdict = decimalsVerdict,
+       .play = playDecimals},
+      {.name = "math test",
+       .scene = SceneId::Mathtest,
+       .arrange = [](zelvane& world) { world.numbergate = true; },
+       .verdict = mathVerdict,
+       .play = playMathTest},
+      {.name = "swim vat 1",
+       .scene = SceneId::Vat1,
+       .verdict = byFlag(&WorldState::vat1fix, SceneId::Vat1, vatCaught),
+       .play = playSwimVat},
+      {.name = "swim vat 2",
+       .scene = SceneId::Vat2,
+       .verdict = byFlag(&WorldState::vat2fix, SceneId::Vat2, vatCaught),
+       .play = playSwimVat},
+      {.name = "swim vat 3",
+       .scene = SceneId::Vat3,
+       .verdict = byFlag(&WorldState::vat3fix, SceneId::Vat3, vatCaught),
+       .play = playSwimVat},
       // Nobody comes down into Feard without the flashlight in his hand.
       {.name = "ghost maze",
        .scene = SceneId::Feard7,

@@ -13,7 +13,7 @@ void feard1::sceneset() {
   addCharacter(Feard1, {{.balloon = 229_balloon}});
   world.setCarryOffset(flashlightHeld);
   addPlayer();
-  add(Lightmask);
+  Lightmask.cover(*this);
   addExit({.zone = leftEdge(-farOut, farOut), .to = SceneId::Feard2, .entry = {880, 320}, .before = [this] {
              world.fromstairs = true;
            }});

@@ -15,13 +15,19 @@ Light::Light(Display& display, Lamp lamp, double opacity)
     : lamp_(std::move(lamp)),
       window_(display, "lightmask2"_art),
       dark_(display, "darkmask"_art),
-      frame_(display.frame.subscribe([this] { follow(); })) {
+      display_(display) {
   window_.setScale(windowScale);
   window_.alpha = opacity;
   dark_.alpha = dimmed;
   add(window_);
   add(dark_);
+}
+
+void Light::cover(Node& scene) {
+  scene.add(*this);
   follow();
+  // After the scene's own frame, which began to run before the scene built itself.
+  frame_ = display_.frame.subscribe([this] { follow(); });
 }
 
 void Light::slipBeneath(Node& thing) {

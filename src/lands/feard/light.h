@@ -29,6 +29,8 @@ class Light : public Node {
 
   Light(Display& display, Lamp lamp, double opacity = 1);
 
+  // Lays the light over all that the scene has built so far, on its lamp.
+  void cover(Node& scene);
   // Adds what joins the scene later and is to stay in the dark directly beneath the dark.
   void slipBeneath(Node& thing);
   bool lit() const { return window_.visible; }
@@ -41,6 +43,7 @@ class Light : public Node {
   // by it, and the layer can reach across the play area from any point of it for little memory.
   Clip window_;
   Clip dark_;
+  Display& display_;
   Subscription frame_;
 };
 

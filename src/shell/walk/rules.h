@@ -87,6 +87,8 @@ struct Exit {
   std::optional<Gate> gate;
   Condition when;  // otherwise there is no such exit
   Action before;
+  // In place of `entry`: where he stands, moved by this. For a room that sends him back where he went in.
+  std::optional<Point> entryFromHere;
 };
 
 // Exit zones. Those at the edges lie just beyond the places where the player comes in.

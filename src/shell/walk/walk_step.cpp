@@ -168,7 +168,7 @@ void WalkScene::takeExit() {
       return;
     }
     if (exit.before) exit.before();
-    return leaveTo(exit.to, exit.entry);
+    return leaveTo(exit.to, exit.entryFromHere ? dood.position() + *exit.entryFromHere : exit.entry);
   }
 }
 

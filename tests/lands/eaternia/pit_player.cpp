@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "drive/thumb.h"
 #include "lands/eaternia/pit_plan.h"
 #include "lands/eaternia/singer_player.h"
 #include "platform/random.h"
@@ -56,6 +57,7 @@ class Faller {
       player_.frames();
     }
     player_.release();
+    thumb_.lift();
     if (player_.find("tryagain"_art)) return false;  // a replay, which ends where it is
     if (player_.balloon() != 0) player_.closeBalloon();
     player_.until([&] { return player_.switches() != switches; }, 60);
@@ -74,6 +76,7 @@ class Faller {
       offset_ = (random_.uniform() * 2 - 1) * reflexes_.aimError;
     }
     const Point finger{x + offset_, cruisingY};
+    if (player_.world().dpadcontrol) return thumbTo(finger);
     if (!pressed_) {
       player_.press(finger);
       pressed_ = true;
@@ -82,7 +85,15 @@ class Faller {
     }
   }
 
+  // The pad steers him toward where a finger would have held him.
+  void thumbTo(Point goal) {
+    const Point at = player_.find("fallguy"_art)->position();
+    const auto way = [](double gap) { return std::abs(gap) < 8 ? 0.0 : gap; };
+    thumb_.steer(at, {way(goal.x - at.x), way(goal.y - at.y)});
+  }
+
   Player& player_;
+  Thumb thumb_{player_};
   const Reflexes reflexes_;
   const Steering aim_;
   Random random_;

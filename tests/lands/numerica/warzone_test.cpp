@@ -1,0 +1,189 @@
+#include "lands/numerica/warzone.h"
+
+#include "drive/thumb.h"
+#include "support/child.h"
+#include "support/game_test.h"
+
+namespace zv {
+namespace {
+
+using enum SceneId;
+
+class WarZone : public GameTest {
+ protected:
+  void visit(Point from = warzone::fromCrossroads) { enter(Warzone, from); }
+  const warzone& zone() const { return dynamic_cast<const warzone&>(scene()); }
+  // Holds the pointer far off the way of `direction` for so many frames.
+  void hold(Point direction, int count) {
+    Thumb thumb(*this);
+    for (int frame = 0; frame < count; ++frame) {
+      thumb.steer(place(), direction);
+      frames();
+    }
+  }
+};
+
+// The blast sound must end before he is sent home dazed; the crossroads meet him with their own words.
+TEST_F(WarZone, OneWhoStandsStillIsCaughtByTheFirstShellAndSentBackDazed) {
+  visit();
+  frames(warzone::calm - 1);
+  EXPECT_FALSE(zone().shell().flying());
+  frames();
+  EXPECT_TRUE(zone().shell().flying());
+  EXPECT_THAT(sounds(), Contains("bombfall"));
+  frames(warzone::flight);
+  EXPECT_TRUE(zone().caught());
+  EXPECT_TRUE(find("bombexplode"_art));
+  EXPECT_TRUE(find("crater"_art));
+  EXPECT_THAT(sounds(), Contains("bombboom"));
+
+  press(place() + Point{0, 200});
+  frames(20);
+  EXPECT_EQ(place(), warzone::fromCrossroads);
+  EXPECT_FALSE(zone().shell().flying()) << "no shell after the one that caught him";
+  ASSERT_TRUE(until([&] { return world().scene == Alph3; }, 60));
+  release();
+  EXPECT_EQ(place(), Point(432, 560));
+  EXPECT_EQ(balloon(), 255);
+  EXPECT_FALSE(world().hitbomb);
+}
+
+// Each shell bursts on the spot where he stood when it was fired, wherever he has gone since.
+TEST_F(WarZone, AShellFollowsWhereHeWasNotWhereHeIs) {
+  visit();
+  hold({-1, 0}, warzone::calm / 2);
+  hold({1, 0}, warzone::calm / 2);
+  const Point firedAt = place();
+  hold({-1, 0}, warzone::flight);
+  const Clip* crater = find("crater"_art);
+  ASSERT_TRUE(crater);
+  EXPECT_EQ(crater->position(), firedAt);
+  EXPECT_FALSE(zone().caught());
+
+  hold({-1, 0}, warzone::reload);
+  EXPECT_TRUE(zone().shell().flying()) << "the next one, 12 frames after the burst";
+  EXPECT_EQ(zone().shell().shadow().position().x, place().x);
+}
+
+// G's balloon holds the countdown, and after the song he is calm and nothing is fired at all.
+TEST_F(WarZone, GTalksOnceAVisitAndTheGunsWaitWhileHeDoes) {
+  visit();
+  ASSERT_EQ(walkOnto("_g"_art), Stopped::Balloon);
+  EXPECT_EQ(balloon(), 254);
+  const auto shellAt = [this] {
+    return zone().shell().flying() ? zone().shell().body().position() : Point{};
+  };
+  const Point before = shellAt();
+  const std::size_t craters = findAll("crater"_art).size();
+  frames(200);
+  EXPECT_EQ(shellAt(), before) << "the balloon holds the shelling";
+  EXPECT_EQ(findAll("crater"_art).size(), craters);
+  closeBalloon();
+  EXPECT_NE(walkOnto("_g"_art), Stopped::Balloon);
+
+  world().wonnumsong = true;
+  visit();
+  EXPECT_EQ(talkTo("_g"_art), 425);
+  frames(300);
+  EXPECT_FALSE(find("bombani"_art));
+  EXPECT_FALSE(find("crater"_art));
+  EXPECT_THAT(sounds(), Not(Contains("bombfall")));
+}
+
+TEST_F(WarZone, TheTwoRoadsLeadToTheCrossroadsAndTheSquare) {
+  world().wonnumsong = true;
+  for (const auto& [from, next, arrival] : {std::tuple{warzone::fromSquare, Alph3, Point{480, 560}},
+                                            {warzone::fromCrossroads, Numerica1, Point{800, 80}}}) {
+    visit(from);
+    frames(3);
+    EXPECT_EQ(world().scene, Warzone) << "nobody arrives in a way out";
+    Stopped stopped = walkOut(next);
+    if (stopped == Stopped::Balloon) stopped = (listen(), walkOut(next));
+    EXPECT_EQ(stopped, Stopped::Scene);
+    EXPECT_EQ(world().scene, next);
+    EXPECT_EQ(world().returnPoint(), arrival);
+  }
+  EXPECT_FALSE(world().hitbomb);
+}
+
+// Walked straight, the crossing would take 60 frames; the sandbags make it longer than the calm before the
+// first shell, so that the shelling is part of every crossing.
+TEST_F(WarZone, TheSandbagsForceADetourLongerThanTheCalm) {
+  world().wonnumsong = true;
+  visit();
+  const int before = platform().display.frameCount();
+  Stopped stopped = walkOut(Numerica1);
+  if (stopped == Stopped::Balloon) stopped = (listen(), walkOut(Numerica1));
+  ASSERT_EQ(stopped, Stopped::Scene);
+  EXPECT_GT(platform().display.frameCount() - before, warzone::calm + warzone::flight);
+}
+
+// A child who walks the way that the path and G show him, never stopping, with a quarter of a second's lag
+// and a slipping thumb.
+struct Crossing {
+  static constexpr Point legs[] = {{800, 80}, {800, 160}, {128, 160}, {128, 336}, {832, 336}, {832, 640}};
+
+  static Verdict verdict(const Session& session) {
+    if (session.world().scene == Numerica1) return Verdict::Won;
+    if (session.world().scene != Warzone) return Verdict::Lost;
+    return Verdict::Undecided;
+  }
+
+  static void play(Child& child) {
+    constexpr double aheadOfHim = 240;
+    bool pressed = false;
+    for (std::size_t leg = 1; leg < std::size(legs) && child.playing();) {
+      if (child.balloonSeen() != 0) {
+        child.closeBalloonSeen();
+        child.frames();
+        pressed = false;
+        continue;
+      }
+      const auto me = child.seenOne("guy"_art);
+      if (!me) return child.frames();
+      const Point from = legs[leg - 1];
+      const Point to = legs[leg];
+      const Point way{(to.x > from.x) - (to.x < from.x), (to.y > from.y) - (to.y < from.y)};
+      const Point past = me->place - to;
+      if (past.x * way.x + past.y * way.y >= 0 && leg + 1 < std::size(legs)) {
+        ++leg;
+        continue;
+      }
+      // Ahead of him along the leg, but on the screen, slip and all.
+      const Point ahead = to + way * aheadOfHim;
+      const Point aim{std::clamp(ahead.x, 24.0, 936.0), std::clamp(ahead.y, 24.0, 616.0)};
+      if (!std::exchange(pressed, true)) {
+        child.press(aim);
+      } else {
+        child.move(aim);
+      }
+      child.frames();
+    }
+    child.release();
+  }
+};
+
+TEST(WarZoneBar, MostChildrenGetAcrossWithinFiveTriesAndOneWhoStandsStillIsHit) {
+  int across = 0;
+  for (std::uint64_t seed = 1; seed <= childrenMeasured; ++seed) {
+    Player kid({.seed = seed});
+    kid.world().alphroadopen = true;
+    bool won = false;
+    for (int attempt = 0; attempt < triesEach && !won; ++attempt) {
+      kid.enter(Warzone, warzone::fromCrossroads);
+      Child child(kid, seed * 10 + attempt, Crossing::verdict, 60 * framesPerSecond);
+      Crossing::play(child);
+      won = child.verdict() == Verdict::Won;
+    }
+    across += won;
+  }
+  std::printf("children across the war zone: %d of %d\n", across, childrenMeasured);
+  EXPECT_GE(across * 4, childrenMeasured * 3);
+
+  Player idle;
+  idle.enter(Warzone, warzone::fromCrossroads);
+  EXPECT_TRUE(idle.until([&] { return idle.world().scene == Alph3; }, 300));
+}
+
+}  // namespace
+}  // namespace zv
