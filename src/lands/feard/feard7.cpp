@@ -34,7 +34,7 @@ void feard7::sceneset() {
   // ghost's way in fits.
   Input.allowsDrop = false;
   Input.savePoint = fromCorridor;
-  add(Lightmask);
+  Lightmask.cover(*this);
   add(Maze.Ghost);  // it glows in the dark
 
   addExit({.zone = GhostMaze::westDoorway, .to = SceneId::Feard8, .entry = {880, 400}});

@@ -17,7 +17,7 @@ void mfeard7::sceneset() {
   add(dood);
   for (Clip& gem : Maze.Gems) add(gem);
   add(Flashlight);
-  add(Lightmask);
+  Lightmask.cover(*this);
   add(Maze.Ghost);
   Input.inputstart();
   balloons.say(howToRace, [this] { phase_ = Phase::Running; });

@@ -72,7 +72,7 @@ class Maze : public GameTest {
 class GhostLag : public Maze, public testing::WithParamInterface<const Way*> {};
 
 // The ghost walks in over its lag, then makes each of his moves so many moves later, the ones that a wall
-// cut short included, and never moves while he stands or a balloon is open.
+// cut short included, and never moves while he stands or a balloon is open. The light goes with him.
 TEST_P(GhostLag, TheGhostRetracesHisMovesSoManyMovesBehindAndOnlyWhileHeWalks) {
   const Way& way = *GetParam();
   enterMaze(way.entry);
@@ -93,6 +93,7 @@ TEST_P(GhostLag, TheGhostRetracesHisMovesSoManyMovesBehindAndOnlyWhileHeWalks) {
     const int moves = static_cast<int>(been.size()) - 1;
     const Point expected = moves <= way.lag ? way.ghostStart + inwards * moves : been[moves - way.lag];
     ASSERT_EQ(ghost(), expected) << "after move " << moves;
+    ASSERT_EQ(find("lightmask2"_art)->position(), find("flashlight"_art)->position()) << "the light lags";
   }
   EXPECT_TRUE(cutShort) << "the way runs into no wall";
   EXPECT_GT(static_cast<int>(way.steps.size()), way.lag);

@@ -103,6 +103,7 @@ TEST_F(MazeReplay, TheDoorwayIsShutAndTheGhostRepeatsTheStepTakenBackAsNone) {
   thumb.steer(figure(), {0, -1});
   frames();
   EXPECT_EQ(replay().maze().Ghost.position(), GhostMaze::fromEast + Point(0, -walkingSpeed));
+  EXPECT_EQ(find("lightmask2"_art)->position(), find("flashlight"_art)->position());
   EXPECT_EQ(world().scene, SceneId::MFeard7);
 }
 
