@@ -14,6 +14,7 @@
 #include "lands/eaternia/spice_plan.h"
 #include "lands/eaternia/zants_plan.h"
 #include "lands/feard/bonepick_plan.h"
+#include "lands/feard/ghost_maze_plan.h"
 #include "lands/glyphmoor/alphgame.h"
 #include "lands/glyphmoor/blueprint_plan.h"
 #include "lands/glyphmoor/statuegame.h"
@@ -926,6 +927,29 @@ void playSwimVat(Child& child) {
   child.release();
 }
 
+// Walks the way through the maze that he has learnt, a point at a time, by where he saw his own figure. Each
+// new point is a new touch.
+void playGhostMaze(Child& child) {
+  closeOpening(child);
+  MazeGuide guide;
+  std::optional<Point> held;
+  for (; child.playing(); child.frames()) {
+    if (child.balloonSeen() != 0) {
+      child.release();
+      held.reset();
+      child.closeBalloonSeen();
+      continue;
+    }
+    const auto figure = child.seenOne("guy"_art);
+    const std::optional<Point> goal = figure ? guide.next(figure->place) : held;
+    if (goal == held) continue;
+    child.release();
+    if (goal) child.press(*goal);
+    held = goal;
+  }
+  child.release();
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -1077,6 +1101,13 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::Vat3,
        .verdict = byFlag(&WorldState::vat3fix, SceneId::Vat3, vatCaught),
        .play = playSwimVat},
+      // Nobody comes down into Feard without the flashlight in his hand.
+      {.name = "ghost maze",
+       .scene = SceneId::Feard7,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
+       .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
+       .play = playGhostMaze},
   };
   return games;
 }

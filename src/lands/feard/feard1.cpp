@@ -12,6 +12,7 @@ void feard1::sceneset() {
   Feard1.gotoAndPlay(13);
   addCharacter(Feard1, {{.balloon = 229_balloon}});
   world.setCarryOffset(flashlightHeld);
+  Input.allowsDrop = false;  // the light never leaves his hand down here
   addPlayer();
   Lightmask.cover(*this);
   addExit({.zone = leftEdge(-farOut, farOut), .to = SceneId::Feard2, .entry = {880, 320}, .before = [this] {
