@@ -11,6 +11,7 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(crossGlyphmoor(journey));
   STEP(crossEaternia(journey));
   STEP(crossPartopia(journey));
+  STEP(crossFeard(journey));
 }
 
 TEST(Playthrough, ByTouch) { playAsFarAsItIsBuilt({}); }

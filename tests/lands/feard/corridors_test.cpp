@@ -3,6 +3,7 @@
 #include "drive/thumb.h"
 #include "drive/walk_map.h"
 #include "lands/feard/corridor.h"
+#include "lands/feard/corridor_player.h"
 #include "lands/feard/corridors_plan.h"
 #include "lands/feard/feard1.h"
 #include "support/child.h"
@@ -33,47 +34,8 @@ constexpr Chase chases[] = {
 constexpr int caughtBalloon = 231;
 constexpr Point flashlightAfterCatch = feard1::afterCatch + flashlightHeld;
 
-// Somewhere to come out of the last corridor, until the maze is built.
-class MazeStandIn : public Scene {
- public:
-  using Scene::Scene;
-
- private:
-  void sceneset() override {}
-};
-
-const SceneRegistry& withTheMaze() {
-  static const SceneRegistry scenes = [] {
-    SceneRegistry all = allScenes();
-    if (!all.find(SceneId::Feard7)) all.add<MazeStandIn>(SceneId::Feard7);
-    return all;
-  }();
-  return scenes;
-}
-
-// The skeletons that the light shows, and which way each went since the last look.
-class SweeperWatch {
- public:
-  std::vector<Sweeper> look(Point figure, const std::vector<Point>& skeletons) {
-    std::vector<Sweeper> seen;
-    const Point lamp = figure + flashlightHeld;
-    for (std::size_t which = 0; which < skeletons.size(); ++which) {
-      const Point now = skeletons[which];
-      const bool lit = std::hypot(now.x - lamp.x, now.y - lamp.y) < CorridorRun::seenWithin;
-      if (lit) seen.push_back({now, which < last_.size() ? now.y - last_[which].y : 0});
-    }
-    last_ = skeletons;
-    return seen;
-  }
-
- private:
-  std::vector<Point> last_;
-};
-
 class Corridors : public testing::Test, public Player {
  protected:
-  Corridors() : Player(Session::Setup{.scenes = &withTheMaze()}) {}
-
   void enterWithTheLight(SceneId corridor, Point entry) {
     carry(ItemId::Flashlight, flashlightHeld);
     enter(corridor, entry);
@@ -81,24 +43,7 @@ class Corridors : public testing::Test, public Player {
 
   const Clip* gorg(const Chase& chase) const { return find(chase.gorg); }
 
-  // Runs the corridor by the trail, with no delay and a sure finger, until it is left or a balloon opens.
-  void runThrough() {
-    const CorridorRun plan(0);
-    const SceneId corridor = world().scene;
-    const int switches = this->switches();
-    SweeperWatch watch;
-    bool pressed = false;
-    while (this->switches() == switches && balloon() == 0) {
-      std::vector<Point> skeletons;
-      for (const Clip* skeleton : findAll("skelly"_art)) skeletons.push_back(skeleton->position());
-      const std::optional<Point> aim = plan.aim(corridor, place(), watch.look(place(), skeletons));
-      if (!aim && std::exchange(pressed, false)) release();
-      if (aim && !std::exchange(pressed, true)) press(*aim);
-      if (aim) move(*aim);
-      frames();
-    }
-    if (pressed) release();
-  }
+  void runThrough() { runTheCorridor(*this); }
 };
 
 // The gorgs are slower than he is in the first three corridors, as fast in the fourth and a little faster
@@ -398,7 +343,7 @@ TEST(CorridorsForAChild, ThreeChildrenInFourGetThroughAllFiveWithinFiveRuns) {
   };
   int through = 0;
   for (int seed = 1; seed <= childrenMeasured; ++seed) {
-    Session session(Session::Setup{.seed = static_cast<std::uint64_t>(seed), .scenes = &withTheMaze()});
+    Session session(Session::Setup{.seed = static_cast<std::uint64_t>(seed)});
     for (int run = 1; run <= triesEach; ++run) {
       session.carry(ItemId::Flashlight, flashlightHeld);
       session.enter(SceneId::Feard2, Corridor::fromEast);

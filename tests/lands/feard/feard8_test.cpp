@@ -1,4 +1,3 @@
-#include "lands/feard/neighbours.h"
 #include "support/arrange.h"
 #include "support/battler.h"
 #include "support/line_up_touches.h"
@@ -18,7 +17,7 @@ constexpr const char* theme = "audio/feardtheme.mp3";
 
 class FeardHall : public GameTest {
  protected:
-  FeardHall() : GameTest({.scenes = &withFeardNeighbours()}) {
+  FeardHall() : GameTest() {
     world().musictest = true;
     pickStartingLineUps(world());
   }

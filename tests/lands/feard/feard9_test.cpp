@@ -1,4 +1,3 @@
-#include "lands/feard/neighbours.h"
 #include "support/arrange.h"
 #include "support/game_test.h"
 
@@ -12,7 +11,7 @@ constexpr Point wrenchSpot{480, 216};
 
 class FeardKingsRoom : public GameTest {
  protected:
-  FeardKingsRoom() : GameTest({.scenes = &withFeardNeighbours()}) { world().musictest = true; }
+  FeardKingsRoom() : GameTest() { world().musictest = true; }
 
   void visit(Point from = fromHall) { enter(SceneId::Feard9, from); }
   int talkToKing() { return talkTo("feardking"_art); }

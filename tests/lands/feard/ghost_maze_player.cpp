@@ -6,6 +6,7 @@
 #include "lands/feard/feard7.h"
 #include "lands/feard/ghost_maze_plan.h"
 #include "lands/feard/mfeard7.h"
+#include "shell/steering.h"
 
 namespace zv {
 namespace {
@@ -31,8 +32,8 @@ bool walkGhostMaze(Player& player, int most) {
     const std::optional<Point> goal = guide.next(figure);
     if (!goal) break;
     if (player.world().dpadcontrol) {
-      const auto way = [](double gap) { return std::abs(gap) < walkingSpeed ? 0.0 : gap; };
-      thumb.steer(figure, {way(goal->x - figure.x), way(goal->y - figure.y)});
+      // The pad's thumb goes the way that a finger held at the goal would send him.
+      thumb.steer(figure, stepTowards(*goal - figure, Ways::Eight));
     } else if (goal != held) {
       if (!held) player.press(*goal);
       player.move(*goal);
