@@ -247,6 +247,9 @@ TEST_F(Saving, OnAFullDiskSaveSaysSoAndTheOldGameStays) {
 TEST_F(Saving, SaveStaysArmedUntilTheFolderCanBeWritten) {
   const std::filesystem::path folder = platform().recordFolder;
   openMenu(*this);
+  // A write that play started on its own thread must be over before the folder is pulled away, or it could put
+  // the folder back.
+  ASSERT_TRUE(world().SAVEGAME.flush());
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "in the way";
   pressButton(*this, "_save"_art);
