@@ -220,6 +220,31 @@ TEST_F(Corridors, TheFirstCorridorGivesTheQuestOnceAndItsFeardSpeaksOnceAVisit) 
   EXPECT_THAT(world().quests, ElementsAre(QuestId::GatherGems, QuestId::PassGorgs));
 }
 
+// He walks into the Feard just as the gorg reaches him: the catch's balloon takes the place of the Feard's,
+// and closing it sends him back to the hall.
+TEST_F(Corridors, ACatchAsTheFeardSpeaksTakesThePlaceOfHisBalloon) {
+  enterWithTheLight(SceneId::Feard2, Corridor::fromEast);
+  // A step above the Feard's doorstep, just west of where the gorg sets off.
+  ASSERT_EQ(walkTo({792, 320}), Stopped::Arrived);
+  for (Point below = place() + Point{0, walkingSpeed}; walkTo(below) == Stopped::Arrived;
+       below = place() + Point{0, walkingSpeed}) {
+  }
+  ASSERT_EQ(listen(), 0) << "he reached the Feard before the gorg was near";
+  Clip& gorg1 = const_cast<Clip&>(*find("gorg1"_art));
+  const double reach = gorg1.bounds().left - gorg1.x;
+  // One step of the gorg's from overlapping him by half its step.
+  gorg1.x = walkScene().dood.bounds().right - reach + 3;
+  press(place() + Point{0, 80});
+  for (int step = 0; step < 4 && balloon() == 0; ++step) frames();
+  release();
+  ASSERT_EQ(balloon(), 230) << "he did not reach the Feard";
+  frames();
+  EXPECT_EQ(balloon(), caughtBalloon);
+  closeBalloon();
+  ASSERT_TRUE(until([this] { return world().scene == SceneId::Feard1; }, 4));
+  EXPECT_EQ(place(), feard1::afterCatch);
+}
+
 TEST_F(Corridors, TheSkeletonsPaceTheirBeatsAndHoldWhomeverTheyWalkInto) {
   // At the foot of the second beat, far enough west that the gorg takes its time.
   constexpr Point onTheBeat{320, 360};
