@@ -50,5 +50,6 @@ void crossGlyphmoor(Journey& journey);
 void crossEaternia(Journey& journey);
 void crossPartopia(Journey& journey);
 void crossFeard(Journey& journey);
+void crossNumerica(Journey& journey);
 
 }  // namespace zv

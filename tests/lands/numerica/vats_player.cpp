@@ -3,8 +3,10 @@
 #include <deque>
 #include <map>
 
+#include "drive/thumb.h"
 #include "lands/numerica/vats_plan.h"
 #include "platform/random.h"
+#include "shell/steering.h"
 
 namespace zv {
 namespace {
@@ -48,6 +50,7 @@ bool swimTheVat(Player& player, const Reflexes& reflexes) {
   std::deque<Sight> seen;
   bool pressed = false;
   Point slip;
+  Thumb thumb(player);
   if (player.balloon() == vatHowToSwim) player.closeBalloon();
   for (int frame = 0; frame < longestSwim && player.switches() == switches; ++frame) {
     if (player.balloon() == vatCaught) {
@@ -59,6 +62,13 @@ bool swimTheVat(Player& player, const Reflexes& reflexes) {
     if (seen.size() > static_cast<std::size_t>(reflexes.lag) + 2) seen.pop_front();
     const std::optional<Point> finger =
         seen.size() >= 2 ? course.next(sightOf(seen[0], seen[1])) : std::nullopt;
+    if (player.world().dpadcontrol) {
+      // The pad's thumb goes the way that a finger held there would send him.
+      finger ? thumb.steer(seen.back().swimmer, stepTowards(*finger - seen.back().swimmer, Ways::Eight))
+             : thumb.lift();
+      player.frames();
+      continue;
+    }
     if (!finger) {
       if (std::exchange(pressed, false)) player.release();
     } else if (!pressed) {
@@ -71,6 +81,7 @@ bool swimTheVat(Player& player, const Reflexes& reflexes) {
     player.frames();
   }
   player.release();
+  thumb.lift();
   player.until([&] { return player.switches() != switches; }, 120);
   const auto fixes = vat == SceneId::Vat1   ? &WorldState::vat1fix
                      : vat == SceneId::Vat2 ? &WorldState::vat2fix
