@@ -77,8 +77,7 @@ void SwimVat::sceneset() {
 }
 
 void SwimVat::updateScene() {
-  const bool caughtAndClosed = swim_ == Swim::Caught && !balloons.open();
-  if ((swim_ == Swim::Swimming || caughtAndClosed) && !balloons.open() && !quitPressed()) swim();
+  if (!breathless && !balloons.open() && !quitPressed()) swim();
   openWhenAllAreOn();
   // The door opens once and stays open.
   if (Vatdoor.playing() && Vatdoor.currentFrame() == Vatdoor.totalFrames()) Vatdoor.stop();
@@ -111,8 +110,8 @@ void SwimVat::riseBubble() {
 
 void SwimVat::breathe() {
   Airlevel.y += airPerFrame;
-  if (Airlevel.y <= airGone || swim_ != Swim::Swimming) return;
-  swim_ = Swim::Breathless;
+  if (Airlevel.y <= airGone || breathless) return;
+  breathless = true;
   afterSound(play("outofair"_sound), [this] { done = true; });
 }
 
@@ -171,10 +170,10 @@ void SwimVat::roam() {
       babbrain[index] = random.below(headings);
       baby.moveTo(was);
     }
-    if (swim_ == Swim::Caught || !meets(baby, dood)) continue;
+    if (caught || !meets(baby, dood)) continue;
     play("beltover"_sound);
     balloons.say(caughtByABaby);
-    swim_ = Swim::Caught;
+    caught = true;
     dood.stop();
   }
 }
@@ -200,14 +199,14 @@ void SwimVat::openWhenAllAreOn() {
 }
 
 bool SwimVat::takeWayOut() {
-  if (swim_ == Swim::Swimming && allOn() && doorway.strictlyContains(dood.position())) {
+  if (!caught && !breathless && allOn() && doorway.strictlyContains(dood.position())) {
     world.fromvat = true;
     leave(plan_.itemBesideEveryReturn, plan_.comeBackLower, plan_.fixes);
-  } else if (swim_ == Swim::Breathless && done) {
+  } else if (done && !balloons.open()) {
     leave(plan_.itemBesideEveryReturn, plan_.comeBackLower, &WorldState::outofair);
   } else if (quitPressed()) {
     leave(true, 16);
-  } else if (swim_ == Swim::Caught && !balloons.open()) {
+  } else if (caught && !breathless && !balloons.open()) {
     leave(plan_.itemBesideEveryReturn, plan_.comeBackLower);
   } else {
     return false;

@@ -37,12 +37,6 @@ class SwimVat : public Scene {
   SwimVat(zelvane& owner, Point entryPoint, const VatPlan& plan);
 
  private:
-  enum class Swim {
-    Swimming,    // also under the opening balloon, which holds everything still
-    Caught,      // a number baby touched him: one more stroke once its balloon is closed, then back
-    Breathless,  // the air has run out: back once the gasp has ended
-  };
-
   void sceneset() override;
   void updateScene() override;
   void swim();
@@ -76,7 +70,11 @@ class SwimVat : public Scene {
   Clip Vatspc = clip("vatspc"_art, {0, 536});
   input Input{*this, dood};
 
-  Swim swim_ = Swim::Swimming;
+  // A number baby touched him: one more stroke once its balloon is closed, then back, unless the air is out.
+  bool caught = false;
+  // The air has run out, on the same stroke as a touch or not: nothing moves, and once the gasp has ended
+  // and no balloon is open he goes back for air.
+  bool breathless = false;
   double horiz = 0;   // the glide across after a stroke
   double vert = 0;    // the drift up or down; at rest he sinks
   int vposition = 0;  // the last way he swam up (-1) or down (1)

@@ -41,9 +41,10 @@ void warzone::sceneset() {
 }
 
 // The shelling runs on walking frames only, so a balloon or the menu holds the shell where it is. A caught
-// player can take no step, so the edges, which are tested after this, never compete with his going.
+// player can take no step, so the edges, which are tested after this, never compete with his going; he goes
+// once the burst that caught him is silent, whatever has sounded since, and at once if it already is.
 void warzone::afterStep() {
-  if (gameover) {
+  if (bombhit && !boom.playing()) {
     world.hitbomb = true;
     return leaveTo(SceneId::Alph3, dazed);
   }
@@ -79,7 +80,7 @@ void warzone::burst() {
   Bombexplode.moveTo(spot);
   add(Bombexplode);
   Bombexplode.gotoAndPlay(1);
-  play("bombboom"_sound);
+  boom = play("bombboom"_sound);
   Shelling.land();
   bombtime = reload;
 }
@@ -89,8 +90,6 @@ void warzone::blast() {
   if (bombhit || !Bombexplode.parent() || !dood.boxMeets(Bombexplode) || !touching(dood, Bombexplode)) return;
   bombhit = rooted = true;
   bombtime = -2;  // no more shells: he is going home
-  // He goes once the latest effect has died away, which is the burst unless something has sounded since.
-  hold(world.gamefx.onEnd([this] { gameover = true; }));
 }
 
 }  // namespace zv

@@ -44,7 +44,7 @@ class warzone : public WalkScene {
   int bombtime = calm;  // walking frames to the next launch; -1 while a shell flies
   Point target;         // where he stood when it was fired
   bool bombhit = false;
-  bool gameover = false;  // the blast has died away over him
+  Channel boom;  // the latest burst's sound: a caught player goes home once it is over
 };
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "lands/numerica/numerica3.h"
 
+#include "drive/thumb.h"
 #include "lands/numerica/controlscreen.h"
 #include "lands/numerica/reflector_plan.h"
 #include "lands/numerica/reflector_player.h"
@@ -184,6 +185,46 @@ TEST_F(MirrorHallTest, NineKeepsHisQuestionUntilSolvedAndHaltsTheParticleWhileHe
   closeBalloon();
   frames(2);
   EXPECT_NE(particle().dot.position(), halted);
+}
+
+// He walks into nine on the very frame in which the particle strikes home: the news of the win takes the
+// place of nine's words, and closing it leaves the hall clear.
+TEST_F(MirrorHallTest, TheWinsBalloonTakesThePlaceOfNinesOnTheSameFrame) {
+  const auto stepIntoNine = [this](Point from) {
+    hall().dood.moveTo(from);
+    Thumb thumb(*this);
+    thumb.steer(place(), {-1, 0});
+    frames();
+  };
+  world().talked9 = true;
+  enter(Numerica3, fromTheVats);
+  const Rect nine = find("_9"_art)->bounds();
+  std::optional<Point> besideNine;
+  for (double gap = 40; gap >= 0 && !besideNine; gap -= 2) {
+    enter(Numerica3, fromTheVats);
+    const Point from{nine.right + gap, nine.centre().y};
+    stepIntoNine(from);
+    if (balloon() == 441) besideNine = from;
+  }
+  ASSERT_TRUE(besideNine);
+
+  setAngles(pencilledAngles);
+  returnFromConsole();
+  int flight = 0;
+  while (!world().wonparticle && flight < 400) frames(), ++flight;
+  ASSERT_TRUE(world().wonparticle);
+
+  world().wonparticle = world().droppednumericachalice = false;
+  returnFromConsole();
+  frames(flight - 1);
+  ASSERT_FALSE(world().wonparticle);
+  stepIntoNine(*besideNine);
+  ASSERT_TRUE(world().wonparticle);
+  EXPECT_EQ(balloon(), puzzleSolved);
+  EXPECT_EQ(findAll("leftballoon"_art).size(), 1U);
+  closeBalloon();
+  EXPECT_EQ(balloon(), 0);
+  EXPECT_TRUE(findAll("leftballoon"_art).empty());
 }
 
 TEST_F(MirrorHallTest, ALoadAtTheBackOfTheHallFacesHimAcross) {

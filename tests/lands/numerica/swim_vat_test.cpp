@@ -135,6 +135,47 @@ TEST_F(SwimVats, TheAirRunsOutOnThe1761stFrameOfSwimmingAndSendsHimBack) {
   EXPECT_TRUE(timed);
 }
 
+// A baby that meets him on the stroke that empties the air, or on the one stroke after its balloon, does not
+// keep him in the tank: once the gasp is over and no balloon is open he goes back for air.
+TEST_F(SwimVats, AirThatRunsOutAsABabyTouchesSendsHimBackForAir) {
+  for (const int touchedOn : {1761, 1760}) {
+    SCOPED_TRACE(testing::Message() << "touched on frame " << touchedOn);
+    bool timed = false;
+    for (std::uint64_t seed = 1; seed <= 12 && !timed; ++seed) {
+      Player player({.seed = seed});
+      player.enter(Vat2, wentIn);
+      player.frames(touchedOn - 1);
+      if (player.balloon() == vatCaught) continue;
+      timed = true;
+      Clip& swimmer = const_cast<Clip&>(*player.find("guy"_art));
+      swimmer.moveTo(player.find("numbab"_art)->position());
+      player.frames();
+      ASSERT_EQ(player.balloon(), vatCaught);
+      player.closeBalloon();
+      player.frames();
+      EXPECT_THAT(player.sounds(), Contains("outofair"));
+      ASSERT_TRUE(player.until([&] { return player.world().scene == Numerica2; }, 100));
+      EXPECT_EQ(player.world().returnPoint(), wentIn + Point(0, 40));
+      EXPECT_EQ(player.balloon(), 267);
+      EXPECT_FALSE(player.world().vat2fix);
+    }
+    EXPECT_TRUE(timed);
+  }
+}
+
+// Every vat, on every entry, begins with him upright and facing right, whatever the last swim left him as.
+TEST_F(SwimVats, HeStartsUprightAndFacingRight) {
+  for (const SceneId vat : {Vat1, Vat2, Vat3}) {
+    enter(vat, wentIn);
+    if (balloon() != 0) closeBalloon();
+    swim({-1, 1}, 3);
+    ASSERT_EQ(swimmer().rotation, 180);
+    enter(vat, wentIn);
+    EXPECT_EQ(swimmer().rotation, 0) << vat;
+    EXPECT_GT(swimmer().scaleX, 0) << vat;
+  }
+}
+
 TEST_F(SwimVats, TheQuitButtonDuringTheGaspLeavesNoWordOfIt) {
   bool quit = false;
   for (std::uint64_t seed = 1; seed <= 12 && !quit; ++seed) {

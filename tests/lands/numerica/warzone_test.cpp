@@ -48,6 +48,45 @@ TEST_F(WarZone, OneWhoStandsStillIsCaughtByTheFirstShellAndSentBackDazed) {
   EXPECT_FALSE(world().hitbomb);
 }
 
+// A blast that he walks into after another sound has come and gone still sends him home once the burst is
+// silent; a burst that is silent already sends him at once; with the sound off the game keeps the same time.
+TEST_F(WarZone, ABlastAlwaysEndsAtTheCrossroads) {
+  constexpr int boomFrames = 53;  // the burst's sound, at 24 frames a second
+  const struct {
+    const char* how;
+    bool soundOn;
+    bool walksIn;  // else he stands where it was aimed
+    bool burstCutShort;
+    int framesHome;
+  } cases[] = {
+      {"standing still, the sound off", false, false, false, boomFrames},
+      {"walking in after a click", true, true, false, boomFrames},
+      {"walking in, the burst cut short", true, true, true, 1},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.how);
+    world().setSound(row.soundOn);
+    visit();
+    WalkScene& zoneScene = walkScene();
+    ASSERT_TRUE(until([&] { return zone().shell().flying(); }, warzone::calm + 1));
+    const Point aimedAt = place();
+    if (row.walksIn) zoneScene.dood.moveTo({480, 160});
+    ASSERT_TRUE(until([&] { return find("bombexplode"_art) != nullptr; }, warzone::flight + 1));
+    if (row.walksIn) {
+      EXPECT_FALSE(zone().caught());
+      if (row.burstCutShort) world().gamefx.stop();
+      world().playEffect("decimalclick"_sound).stop();
+      zoneScene.dood.moveTo(aimedAt);
+      frames();
+    }
+    ASSERT_TRUE(zone().caught());
+    const int caughtAt = platform().display.frameCount();
+    ASSERT_TRUE(until([&] { return world().scene == Alph3; }, 2 * boomFrames));
+    EXPECT_NEAR(platform().display.frameCount() - caughtAt, row.framesHome, 1);
+    EXPECT_EQ(place(), Point(432, 560));
+  }
+}
+
 // Each shell bursts on the spot where he stood when it was fired, wherever he has gone since.
 TEST_F(WarZone, AShellFollowsWhereHeWasNotWhereHeIs) {
   visit();
