@@ -17,9 +17,10 @@ void bonepick::sceneset() {
   balloons.say(howToPick, [this] { startPicking(); });
 }
 
-// Quitting stops the game at once, and leaves as soon as no balloon is open.
+// Quitting stops the game at once, and leaves as soon as no balloon is open. A rotten bite in the same
+// moment has spoilt the meal first, and the king still says so.
 void bonepick::updateScene() {
-  if (!quitPressed()) return BonePicking::updateScene();
+  if (!quitPressed() || phase == Phase::Spoilt) return BonePicking::updateScene();
   if (!balloons.open()) goBack();
 }
 

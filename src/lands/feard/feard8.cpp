@@ -79,6 +79,7 @@ void feard8::addGhosts() {
   if (!world.wonfeardsong) return;
   for (Ghost& ghost : ghoststore) {
     ghost.body.alpha = ghostAlpha;
+    face(ghost);  // already while the chalice's words hold them still
     Lightmask.slipBeneath(ghost.body);
   }
 }
@@ -90,10 +91,12 @@ void feard8::beforeStep() {
     ghost.body.moveBy(ghost.velocity);
     if (ghost.body.x < ghostBounds.left || ghost.body.x > ghostBounds.right) ghost.velocity.x *= -1;
     if (ghost.body.y < ghostBounds.top || ghost.body.y > ghostBounds.bottom) ghost.velocity.y *= -1;
-    // Drawn drifting left, tail behind.
-    ghost.body.scaleX = ghost.velocity.x > 0 ? -1 : 1;
+    face(ghost);
   }
 }
+
+// Drawn drifting left, tail behind.
+void feard8::face(Ghost& ghost) { ghost.body.scaleX = ghost.velocity.x > 0 ? -1 : 1; }
 
 void feard8::addExits() {
   const auto leaving = [this] { world.fromstairs = true; };

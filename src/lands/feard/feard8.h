@@ -31,6 +31,7 @@ class feard8 : public WalkScene {
     Clip body;
     Point velocity;
   };
+  static void face(Ghost& ghost);
 
   Clip Fire1 = clip("fire"_art, {800, 40});
   Clip Fire2 = clip("fire"_art, {40, 360});

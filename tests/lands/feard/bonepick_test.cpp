@@ -183,6 +183,34 @@ TEST_F(BonePick, TheQuitButtonStopsTheFeastAndLeavesOnTheNextFrame) {
   EXPECT_FALSE(world().wonmeat);
 }
 
+// The rotten bite has spoilt the meal before the quit could: the king says so, with the end sound, first.
+TEST_F(BonePick, RottenFleshTappedAsHeQuitsIsStillSpokenOf) {
+  for (const bool quitFirst : {false, true}) {
+    SCOPED_TRACE(quitFirst ? "quit, then the rotten bite" : "the rotten bite, then quit");
+    beginPicking();
+    ASSERT_TRUE(until([this] {
+      const BonePicking::Piece& newest = pieces().back();
+      return newest.rotten && Rect{40, 40, 860, 600}.contains(newest.clip.position()) && !topmostAt(onQuit);
+    }));
+    // Both between two frames.
+    const auto press = [this](Point point) {
+      Session::press(point);
+      release();
+    };
+    if (quitFirst) press(onQuit);
+    press(pieces().back().clip.position());
+    if (!quitFirst) press(onQuit);
+    frames();
+    ASSERT_EQ(world().scene, SceneId::Bonepick);
+    EXPECT_EQ(balloon(), bonepickRottenTip);
+    EXPECT_TRUE(barfing());
+    ASSERT_TRUE(until([this] { return !barfing(); }, 40));
+    frames();
+    closeBalloon();
+    expectBackInTheKingsRoom();
+  }
+}
+
 TEST_F(BonePick, QuitUnderTheOpeningLeavesOnceItIsClosedButItsCloseButtonIsNotAQuit) {
   start();
   tap({910, 50});  // on both

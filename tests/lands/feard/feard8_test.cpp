@@ -239,6 +239,33 @@ TEST_F(FeardHall, TheLightStaysOnAFlashlightPutDownAndIsThereOnHisReturn) {
   EXPECT_EQ(lit(), putDown);
 }
 
+// They come out with the chalice, wait while the singer speaks of it, then drift and turn at the walls, each
+// facing the way it goes.
+TEST_F(FeardHall, TheGhostsDriftAndTurnAtTheWallsFacingTheirWay) {
+  world().wonfeardsong = true;
+  visit();
+  ASSERT_EQ(balloon(), 247);
+  const std::vector<const Clip*> ghosts = findAll("ghost"_art);
+  ASSERT_EQ(ghosts.size(), 4u);
+  const auto where = [&] {
+    std::vector<std::pair<Point, double>> seen;
+    for (const Clip* ghost : ghosts) seen.emplace_back(ghost->position(), ghost->scaleX);
+    return seen;
+  };
+  const std::vector<std::pair<Point, double>> atFirst{
+      {{528, 152}, -1}, {{752, 552}, 1}, {{176, 544}, 1}, {{816, 168}, -1}};
+  EXPECT_EQ(where(), atFirst) << "the two going east are turned from the start";
+  frames(10);
+  EXPECT_EQ(where(), atFirst) << "still while the singer speaks";
+
+  listen();  // its frame is the first that they drift on
+  frames(29);
+  // Ghost 1 turns at the foot of the hall, 2 at its west wall, 3 at its east wall and then at its top.
+  const std::vector<std::pair<Point, double>> later{
+      {{648, 272}, -1}, {{632, 456}, 1}, {{176, 424}, -1}, {{752, 184}, 1}};
+  EXPECT_EQ(where(), later);
+}
+
 // The ghosts and whatever the dorg brings keep to the dark; the silhouette and the shadows lie over it.
 TEST_F(FeardHall, TheFlashlightThatTheDorgBringsLightsTheHallWhereItLands) {
   world().wonfeardsong = world().droppedfeardchalice = true;
