@@ -23,7 +23,7 @@ void numerica3::sceneset() {
   Walls = &addWalls("numerica3obj"_art);
   if (world.droppednumericachalice && !world.hasnumchalice) layChalice();
   addPlayer(Facing::Right);
-  // Coming back from the console, or loaded at the back of the hall, he looks across it.
+  // Loaded at the back of the hall, he looks across it; back from the console he still faces it.
   if (dood.x > 480 && dood.y < 320) dood.scaleX = -1;
   addConsole();
   add(Target);
