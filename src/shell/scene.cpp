@@ -42,10 +42,10 @@ void Scene::routePress(Point point) {
   onPress(point);
 }
 
-void Scene::announce(const std::string& text, double offsetY) {
+void Scene::announce(const std::string& text, double offsetY, Node* layer) {
   Textblast = std::make_unique<textblast>(display, text);
   Textblast->y = offsetY;
-  overlays.add(*Textblast);
+  (layer ? *layer : overlays).add(*Textblast);
 }
 
 Channel Scene::playWhileHere(SoundName name, int times) {
@@ -68,9 +68,9 @@ void Scene::addQuitButton(Point place, Condition armed, std::function<bool(Point
   }));
 }
 
-void Scene::unlockMinigame(MinigameId minigame, double offsetY) {
+void Scene::unlockMinigame(MinigameId minigame, double offsetY, Node* layer) {
   if (!world.unlock(minigame)) return;
-  announce("MINIGAME UNLOCKED", offsetY);
+  announce("MINIGAME UNLOCKED", offsetY, layer);
   play("mgunlocked"_sound);
 }
 

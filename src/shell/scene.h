@@ -43,8 +43,9 @@ class Scene : public Node {
   // A panel of the scene's own is up, such as a shop's, which the player closes himself.
   virtual bool panelOpen() const { return false; }
 
-  // Shows a floating text in place of the one that runs.
-  void announce(const std::string& text, double offsetY = 0);
+  // Shows a floating text in place of the one that runs: over everything, or at the top of `layer` so far,
+  // where what the scene adds later lies over it.
+  void announce(const std::string& text, double offsetY = 0, Node* layer = nullptr);
   // A floating text is still on show.
   bool announcing() const { return Textblast && Textblast->parent(); }
   // Takes the floating text that runs, if any, out of sight before its time.
@@ -83,8 +84,8 @@ class Scene : public Node {
   void addQuitButton(Point place, Condition armed = {}, std::function<bool(Point)> coveredAt = {});
   bool quitPressed() const { return XITGO; }
 
-  // Announces it, the first time only.
-  void unlockMinigame(MinigameId minigame, double offsetY = 200);
+  // Announces it, the first time only, as `announce` does.
+  void unlockMinigame(MinigameId minigame, double offsetY = 200, Node* layer = nullptr);
 
   void leaveTo(SceneId next, Point nextEntry) { world.scenechange(next, nextEntry); }
   // True once the scene has been replaced. It stays whole until the end of the frame, but must do no more.

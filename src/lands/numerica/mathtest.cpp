@@ -38,14 +38,14 @@ void mathtest::judge() {
   constexpr BalloonId notQuite = 259_balloon;
   phase = Phase::Verdict;
   stopTicking();
-  world.gamefx.stop();
-  if (rightAnswer()) {
+  const bool right = rightAnswer();
+  balloons.say(right ? gateOpens : notQuite, [this] { leave(); });
+  world.gamefx.stop();  // the bell or the buzzer says it, not six's chatter
+  if (right) {
     world.numbergate = false;
     world.completeQuest(QuestId::MathTest);
-    balloons.say(gateOpens, [this] { leave(); });
     play("numberwin"_sound);
   } else {
-    balloons.say(notQuite, [this] { leave(); });
     play("numberlose"_sound);
   }
 }

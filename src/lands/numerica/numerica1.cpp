@@ -30,7 +30,7 @@ void numerica1::sceneset() {
   if (world.numbergate) {
     addBlocker(Numerica1gate);
   } else {
-    unlockMinigame(MinigameId::MathTest);
+    unlockMinigame(MinigameId::MathTest, 200, this);  // beneath him and the square's fronts
   }
   addPlayer();
   addForeground("numerica1up2"_art);

@@ -67,10 +67,12 @@ void numerica2::addZero() {
                                .then = [this] { takeCalculator(); }},
                               {.balloon = zeroAsksForCalculator, .when = asksForIt, .then = asks},
                               {.balloon = zeroThanks, .when = [this] { return world.vat3fix; }}},
-                    .onContact = [this](Contact) { remindOfTheVats(); }});
+                    .onContact = [this](Contact contact) {
+                      if (!contact.byItem) remindOfTheVats();
+                    }});
 }
 
-// While a vat waits to be fixed he says which, at every touch.
+// While a vat waits to be fixed he says which, at every touch of the player; what he carries only bumps.
 void numerica2::remindOfTheVats() {
   if (balloons.open()) return;
   const Phase now = phase();

@@ -26,6 +26,16 @@ class MathTestTest : public GameTest {
   void type(const std::string& keys) {
     for (const char key : keys) tap(keyOf(key));
   }
+  // What has begun to sound since `before` and is still to be heard, apart from the keys.
+  std::vector<std::string> startedSince(const std::vector<Playhead>& before) const {
+    std::vector<std::string> names;
+    for (const Playhead& channel : platform().audio.channels()) {
+      const bool old =
+          std::ranges::any_of(before, [&](const Playhead& was) { return was.channel == channel.channel; });
+      if (!old && channel.sound->name != "keysound") names.push_back(channel.sound->name);
+    }
+    return names;
+  }
   void begin(SceneId id = Mathtest) {
     enter(id, besideSix);
     closeBalloon();
@@ -33,7 +43,8 @@ class MathTestTest : public GameTest {
   }
 };
 
-// What counts is the decimal text of the sum, exactly; Enter with nothing typed is an answer too.
+// What counts is the decimal text of the sum, exactly; Enter with nothing typed is an answer too. The
+// verdict's bell or buzzer sounds alone, over six's chatter.
 TEST_F(MathTestTest, OnlyTheSumsOwnDigitsAreRight) {
   const auto typedAnswer = [this](const std::string& how) {
     if (how == "right") return answer();
@@ -48,9 +59,12 @@ TEST_F(MathTestTest, OnlyTheSumsOwnDigitsAreRight) {
     world().numbergate = true;
     begin();
     EXPECT_EQ(this->balloon(), 0);
+    const std::vector<Playhead> sounding = platform().audio.channels();
     type(typedAnswer(how) + MathTest::enterKey);
     EXPECT_EQ(this->balloon(), balloon) << how;
     EXPECT_EQ(world().numbergate, balloon == mathWrong) << how;
+    EXPECT_THAT(startedSince(sounding), ElementsAre(balloon == mathRight ? "numberwin" : "numberlose"))
+        << how;
     closeBalloon();
     frames();
     EXPECT_EQ(world().scene, Numerica1);

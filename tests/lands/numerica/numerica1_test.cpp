@@ -14,6 +14,13 @@ class NumberGateSquare : public GameTest {
   void visit(Point from = numerica1::fromWarzone) { enter(Numerica1, from); }
   const numerica1& square() const { return dynamic_cast<const numerica1&>(scene()); }
   bool questOpen() const { return std::ranges::count(world().quests, QuestId::MathTest) > 0; }
+  // The square's announcement is drawn in the scene itself, under the player and the fronts.
+  bool unlockLiesBeneathHim() const {
+    const auto& layers = scene().children();
+    const auto text =
+        std::ranges::find_if(layers, [](const Node* layer) { return dynamic_cast<const textblast*>(layer); });
+    return text != layers.end() && scene().indexOf(**text) < scene().indexOf(walkScene().dood);
+  }
 };
 
 // Six and his desk both send him to the test, from where he stood; a wrong answer brings him back there
@@ -73,6 +80,7 @@ TEST_F(NumberGateSquare, ARightAnswerOpensTheGateAndUnlocksTheReplayOnce) {
   EXPECT_FALSE(world().numbergate);
   EXPECT_FALSE(questOpen());
   EXPECT_THAT(texts(), Contains("MINIGAME UNLOCKED"));
+  EXPECT_TRUE(unlockLiesBeneathHim());
   EXPECT_THAT(sounds(), Contains("mgunlocked"));
   EXPECT_THAT(world().completedgames, ElementsAre(MinigameId::MathTest));
   EXPECT_EQ(talkTo("_6"_art), 262);

@@ -102,6 +102,22 @@ TEST_F(ZerosHall, ZeroTakesTheCalculatorAsSoonAsItTouchesHim) {
   EXPECT_GE(place().x, 200) << "he himself never reached zero";
 }
 
+// Anything else held out to him only bumps into him: he speaks when the player himself touches him.
+TEST_F(ZerosHall, WhileAVatWaitsWhatHeCarriesBumpsIntoZeroWithoutAWord) {
+  world().gavecalc = true;
+  carry(ItemId::Wrench, {-40, -16});
+  enter(Numerica2, {216, 120});
+  Thumb thumb(*this);
+  for (int frame = 0; frame < 20; ++frame) {
+    thumb.steer(place(), {-1, 0});
+    frames();
+  }
+  EXPECT_EQ(balloon(), 0);
+  EXPECT_GE(place().x, 200) << "the wrench held him back";
+  EXPECT_EQ(world().inventory, ItemId::Wrench);
+  EXPECT_EQ(talkTo("_0"_art), 280);
+}
+
 // While a vat waits, zero says which at every touch, and only its own door is open.
 TEST_F(ZerosHall, EachVatFixedOpensTheNextDoor) {
   struct Step {
