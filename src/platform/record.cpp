@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/background_writer.h"
 #include "platform/durable_file.h"
 #include "platform/record_format.h"
 
@@ -46,6 +47,10 @@ Record::Record(const std::filesystem::path& folder, std::string_view name)
   }
 }
 
+Record::~Record() = default;
+Record::Record(Record&&) noexcept = default;
+Record& Record::operator=(Record&&) noexcept = default;
+
 bool Record::has(std::string_view key) const { return values_.contains(key); }
 
 void Record::set(std::string_view key, Value value) {
@@ -55,15 +60,20 @@ void Record::set(std::string_view key, Value value) {
 bool Record::flush() { return mayWrite() && replaceWhole(file_, encodeRecord(values_)); }
 
 void Record::flushSoon(std::function<void()> failed) {
-  if (!mayWrite()) return failed();
+  // Only a record still to be set aside waits for the write under way; a newer write takes an older one's
+  // place.
+  if (unreadableInPlace_ && !mayWrite()) return failed();
   auto write = [file = file_, contents = encodeRecord(values_), failed = std::move(failed)] {
     if (!replaceWhole(file, contents)) failed();
   };
-  try {
-    writing_ = std::async(std::launch::async, std::move(write));
-  } catch (const std::system_error&) {
-    write();  // no thread to be had: the frame waits after all
+  if (!writer_) {
+    try {
+      writer_ = std::make_unique<BackgroundWriter>();
+    } catch (const std::system_error&) {
+      return write();  // no thread to be had: the frame waits after all
+    }
   }
+  writer_->post(std::move(write));
 }
 
 bool Record::mayWrite() {
@@ -73,7 +83,7 @@ bool Record::mayWrite() {
 }
 
 void Record::finishWriting() {
-  if (writing_.valid()) writing_.get();
+  if (writer_) writer_->wait();
 }
 
 }  // namespace zv

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace zv {
+
+class BackgroundWriter;
 
 // What a record can hold under a key. An empty list is of neither list type in particular.
 using Value = std::variant<bool, int, double, std::string, std::vector<int>, std::vector<std::string>>;
@@ -24,6 +26,9 @@ class Record {
  public:
   // Reads the record. One that cannot be read is set aside under another name and counts as empty.
   Record(const std::filesystem::path& folder, std::string_view name);
+  Record(Record&&) noexcept;
+  Record& operator=(Record&&) noexcept;
+  ~Record();
 
   bool has(std::string_view key) const;
   // Nothing when the key is absent or holds another type.
@@ -43,7 +48,8 @@ class Record {
   [[nodiscard]] bool flush();
   // The same, on a thread of its own, for a change made in play: a frame cannot wait for the disk, which
   // on a phone may take longer than the frame itself. It returns at once; `failed` runs on that thread
-  // if the record could not be written. The next flush of either kind, and the record's end, wait for it.
+  // if the record could not be written. `flush` and the record's end wait
+  // for it; a later `flushSoon` follows it, or takes its place if it has not begun.
   void flushSoon(std::function<void()> failed);
 
  private:
@@ -55,7 +61,8 @@ class Record {
   std::filesystem::path file_;
   Values values_;
   bool unreadableInPlace_ = false;  // it could not be set aside yet, and must not be written over
-  std::future<void> writing_;       // last, so that the record's end waits for it before anything goes
+  // Made at the first write of play's own; last, so that the record's end waits for it before anything goes.
+  std::unique_ptr<BackgroundWriter> writer_;
 };
 
 }  // namespace zv
