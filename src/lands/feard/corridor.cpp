@@ -42,7 +42,7 @@ void Corridor::beforeWalk() {
 }
 
 // Standing still west of the trigger is no escape: the gorg comes on all the same.
-void Corridor::afterStep() {
+void Corridor::afterFigureStep() {
   if (dood.x < plan_.trigger) {
     if (!Gorg.parent()) Lightmask.slipBeneath(Gorg);
     Gorg.x -= plan_.gorgStep;

@@ -36,8 +36,9 @@ class Corridor : public WalkScene {
   // A corridor's own things, between the walls and the figure, and over the figure but under the dark.
   virtual void addBeneathFigure() {}
   virtual void addAboveFigure() {}
-  // The chase, after each of his steps.
-  void afterStep() override;
+  // The chase, after each of his steps and before his light follows him: where the light is stopped by a
+  // wall and takes him back, the gorg has had its chance at him all the same.
+  void afterFigureStep() override;
 
  private:
   enum class Phase {

@@ -13,7 +13,8 @@ void feard1::sceneset() {
   addCharacter(Feard1, {{.balloon = 229_balloon}});
   world.setCarryOffset(flashlightHeld);
   Input.allowsDrop = false;  // the light never leaves his hand down here
-  addPlayer();
+  dood.scaleX = -1;          // whichever way he comes in, he holds the light out before him into the hall
+  addPlayer(Facing::Right);
   Lightmask.cover(*this);
   addExit({.zone = leftEdge(-farOut, farOut), .to = SceneId::Feard2, .entry = {880, 320}, .before = [this] {
              world.fromstairs = true;

@@ -26,8 +26,8 @@ void feard4::addBeneathFigure() {
   addBlocker(Skelly2, {.stopsItem = false});
 }
 
-void feard4::afterStep() {
-  Corridor::afterStep();
+void feard4::afterFigureStep() {
+  Corridor::afterFigureStep();
   if (gone()) return;
   pace(Skelly1, skelly1v, {beat1Top, beat1Bottom});
   pace(Skelly2, skelly2v, {beat2Top, beat2Bottom});

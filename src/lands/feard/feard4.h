@@ -17,7 +17,7 @@ class feard4 : public Corridor {
   };
 
   void addBeneathFigure() override;
-  void afterStep() override;
+  void afterFigureStep() override;
   static void pace(Clip& skeleton, double& step, Beat beat);
 
   Clip Skelly1 = clip("skelly"_art, {680, 232});

@@ -59,9 +59,13 @@ void feard7::addInhabitant() {
                      }});
 }
 
-void feard7::afterStep() {
+// Where he stepped, before his light follows him and may take him back.
+void feard7::afterFigureStep() {
   for (int taken = Maze.takeGems(dood); taken > 0; --taken) play("gemsound"_sound);
   if (!world.wonmaze && !haunted && Maze.haunts(dood)) haunt();
+}
+
+void feard7::afterStep() {
   if (Input.step() != Point{}) Maze.follow(dood.position() - stepStart());
   if (Maze.gems == 0 && !world.wonmaze) win();
 }

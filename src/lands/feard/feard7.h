@@ -26,6 +26,7 @@ class feard7 : public WalkScene {
  private:
   void sceneset() override;
   void addInhabitant();
+  void afterFigureStep() override;
   void afterStep() override;
   void haunt();
   void win();

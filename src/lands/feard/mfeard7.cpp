@@ -43,11 +43,11 @@ void mfeard7::walk() {
   dood.animate(step);
   const Point stepStart = dood.position();
   stepByAxis(dood, step, [this](Point) { return touching(dood, Feard7obj); });
-  carryLight(stepStart);
-  keepOutOfDoorways(stepStart);
-
+  // Where he stepped, before the light in his hand may take him back.
   for (int taken = Maze.takeGems(dood); taken > 0; --taken) play("gemsound"_sound);
   const bool caught = Maze.haunts(dood);
+  carryLight(stepStart);
+  keepOutOfDoorways(stepStart);
   if (step != Point{}) Maze.follow(dood.position() - stepStart);
   // Caught as he takes the last gem is caught all the same.
   if (caught) return finish(Phase::Caught);

@@ -78,10 +78,11 @@ class WalkScene : public Scene {
   void offerSong(SongId song, std::optional<BalloonId> battleBalloon);
 
   // Hooks, in the order of a frame. A hook may leave the scene.
-  virtual void beforeWalk() {}  // every frame
-  virtual void beforeStep() {}  // while walking: the speeds are known, the figure has not moved
-  virtual void afterStep() {}   // while walking: he and his item have moved, the exits are not yet tested
-  virtual void afterWalk() {}   // every frame
+  virtual void beforeWalk() {}       // every frame
+  virtual void beforeStep() {}       // while walking: the speeds are known, the figure has not moved
+  virtual void afterFigureStep() {}  // while walking: he has moved, his item has not yet followed him
+  virtual void afterStep() {}  // while walking: he and his item have moved, the exits are not yet tested
+  virtual void afterWalk() {}  // every frame
   // By default the reminder balloon, or the item's name once that is turned off.
   virtual void pickedUp(ItemId item, const std::string& name);
 

@@ -27,6 +27,7 @@ void WalkScene::walkStep() {
   stepByAxis(
       dood, step, [this](Point part) { return runsIntoBlocker(dood, {.step = part}); }, axes);
   if (!gone()) touchTriggers();
+  if (!gone()) afterFigureStep();
   if (!gone() && allowsPickUp) touchDroppedItems();
   if (!gone()) carryItem(itemWasStuck);
   if (!gone()) moveHeldWithHim();

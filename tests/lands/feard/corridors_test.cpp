@@ -245,6 +245,26 @@ TEST_F(Corridors, ACatchAsTheFeardSpeaksTakesThePlaceOfHisBalloon) {
   EXPECT_EQ(place(), feard1::afterCatch);
 }
 
+// Under the gorg's line, by the stove: he steps up into the gorg as it comes by, and his light, held out
+// against the stove, takes the step back. The gorg had him all the same.
+TEST_F(Corridors, AStepIntoTheGorgIsACatchThoughHisLightTakesItBack) {
+  constexpr Point belowTheLine{500, 360};
+  enterWithTheLight(SceneId::Feard3, belowTheLine);
+  frames();
+  Clip& gorg2 = const_cast<Clip&>(*find("gorg2"_art));
+  ASSERT_TRUE(gorg2.parent()) << "he is west of the trigger";
+  gorg2.x = 504;  // at 498 after its next step, just above him
+  ASSERT_FALSE(touching(walkScene().dood, gorg2));
+  Thumb thumb(*this);
+  thumb.steer(place(), {0, -1});
+  frames();
+  thumb.lift();
+  EXPECT_EQ(place(), belowTheLine) << "the light against the wall took his step back";
+  EXPECT_THAT(sounds(), Contains("ordereat"));
+  frames();
+  EXPECT_EQ(balloon(), caughtBalloon);
+}
+
 TEST_F(Corridors, TheSkeletonsPaceTheirBeatsAndHoldWhomeverTheyWalkInto) {
   // At the foot of the second beat, far enough west that the gorg takes its time.
   constexpr Point onTheBeat{320, 360};

@@ -86,6 +86,16 @@ TEST_F(EntryHall, HeIsPutBackBesideTheFirstFeardAfterACatch) {
   EXPECT_EQ(place(), feard1::afterCatch) << "he was pushed out of a wall or a Feard";
 }
 
+// The light is in his left hand, so he faces left wherever he comes in, on the west side of the hall too.
+TEST_F(EntryHall, HeFacesLeftAtEveryWayIn) {
+  for (const Point entry : feard1::arrivals) {
+    SCOPED_TRACE(testing::Message() << "at " << entry.x << "," << entry.y);
+    enter(SceneId::Feard1, entry);
+    EXPECT_LT(walkScene().dood.scaleX, 0);
+    EXPECT_EQ(flashlight().position(), entry + Point(-40, -16));
+  }
+}
+
 // Every way in keeps the light in his hand, but a hall entered without it still stands, in plain dark.
 TEST_F(EntryHall, WithNothingInHandItIsPlainDarkAndStillWalks) {
   world().handOver();

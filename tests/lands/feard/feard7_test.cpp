@@ -148,6 +148,24 @@ TEST_P(GhostTouch, TurningBackIntoTheGhostStartsTheMazeAgainFromHisDoorway) {
 
 INSTANTIATE_TEST_SUITE_P(FromBothDoorways, GhostTouch, testing::Values(fromCorridor, fromHall));
 
+// Just inside the corridor's doorway he steps up into the ghost, and his light, against the wall above, takes
+// the step back. The ghost has touched him all the same.
+TEST_F(Maze, AStepIntoTheGhostCountsThoughHisLightTakesItBack) {
+  constexpr Point underTheWall{800, 256};
+  enterMaze();
+  listen();
+  steerTo(underTheWall);
+  auto& ghost = const_cast<Clip&>(maze().maze().Ghost);
+  ghost.moveTo({800, 204});
+  ASSERT_FALSE(touching(walkScene().dood, ghost));
+  Thumb thumb(*this);
+  thumb.steer(place(), {0, -1});
+  frames();
+  thumb.lift();
+  EXPECT_EQ(place(), underTheWall) << "the light against the wall took his step back";
+  EXPECT_EQ(balloon(), 232);
+}
+
 TEST_F(Maze, TheFourthGemScaresTheGhostOffAndItLeavesTheViolinBehind) {
   enterMaze();
   EXPECT_THAT(world().completedquests, Contains(QuestId::PassGorgs));
