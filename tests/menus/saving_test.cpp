@@ -247,8 +247,8 @@ TEST_F(Saving, OnAFullDiskSaveSaysSoAndTheOldGameStays) {
 TEST_F(Saving, SaveStaysArmedUntilTheFolderCanBeWritten) {
   const std::filesystem::path folder = platform().recordFolder;
   openMenu(*this);
-  // A write that play started on its own thread must be over before the folder is pulled away, or it could put
-  // the folder back.
+  // A write that play started on its own thread must be over before the folder is pulled away, or it could
+  // put the folder back.
   ASSERT_TRUE(world().SAVEGAME.flush());
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "in the way";
