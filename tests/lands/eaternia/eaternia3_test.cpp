@@ -8,7 +8,7 @@ namespace {
 
 using enum SceneId;
 
-// The wrench comes from Feard, which is not built yet, so these tests put it in his hands.
+// The wrench comes from Feard's king; these tests put it in his hands.
 class OvenRoom : public GameTest {
  protected:
   void comeIn(Point from = eaternia3::arrivals[0]) { enter(Eaternia3, from); }

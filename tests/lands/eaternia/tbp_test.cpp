@@ -85,8 +85,8 @@ TEST_F(BottomlessPit, AFallLeftAloneEndsInTheJunk) {
   }
 }
 
-// The chalice comes from the song, won in the hall; the pit opens with the oven, fixed with a wrench from
-// Feard, which is not built yet.
+// The chalice comes from the song, won in the hall; the pit opens with the oven, fixed with Feard's wrench.
+// Both are arranged here; the playthrough wins them.
 TEST_F(BottomlessPit, AfterTheSongTheChaliceRisesUntilItIsCaught) {
   world().fixedoven = true;
   pickStartingLineUps(world());

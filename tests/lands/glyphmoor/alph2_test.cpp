@@ -45,7 +45,8 @@ TEST_F(Square, AfterNumericaHAsksForThePieceAndNobodyElseSpeaksOfIt) {
   EXPECT_EQ(talkTo("_o"_art), 419);
 }
 
-// The piece comes from Numerica, which is not yet built; from the hand-over on, touches do it all.
+// The piece comes from One's hall in Numerica and is put in his hands here; from the hand-over on, touches
+// do it all.
 TEST_F(Square, HTakesThePieceTheStatueIsPutTogetherAndTheChaliceIsTaken) {
   world().wonnumsong = true;
   world().oraclespeech = {108, chaliceHint};

@@ -34,7 +34,7 @@ TEST_F(Crossroads, TheRoadSouthIsBarredUntilWOpensIt) {
   EXPECT_EQ(crossTheCrossroads(*this, Warzone), Stopped::NoWay);
 }
 
-// W's room opens the road; arranged here until it is built.
+// W's room opens the road; arranged here.
 TEST_F(Crossroads, OnceWHasOpenedIt) {
   world().alphroadopen = true;
   visit();
@@ -65,7 +65,7 @@ TEST_F(Crossroads, DAndYTalkOnceAVisit) {
   }
 }
 
-// The war zone sends back whomever its bomb catches. Arranged, until it is built.
+// The war zone sends back whomever its bomb catches. Arranged here; the war zone's own tests play the blast.
 TEST_F(Crossroads, TheBombsVictimIsMetAtOnceAndOnlyOnce) {
   world().alphroadopen = world().hitbomb = true;
   visit(alph3::fromBomb);
@@ -80,7 +80,7 @@ TEST_F(Crossroads, TheBombsVictimIsMetAtOnceAndOnlyOnce) {
   EXPECT_EQ(balloon(), 0);
 }
 
-// After the Numerica song, arranged until that land is built: no fire, a smoke that rises and comes again,
+// After the Numerica song, arranged here: no fire, a smoke that rises and comes again,
 // and D's other words.
 TEST_F(Crossroads, AfterTheNumericaSongTheFireIsSmokeAndDHasNews) {
   world().wonnumsong = true;
