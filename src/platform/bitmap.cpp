@@ -6,7 +6,8 @@
 
 namespace zv {
 
-Bitmap::Bitmap(const Display& display, ArtName name) : frame_(display.library().symbol(name).frames.front()) {
+Bitmap::Bitmap(const Display& display, ArtName name)
+    : held_(display.library().share(name)), frame_(held_->frames.front()) {
   restore();
 }
 

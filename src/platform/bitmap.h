@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/names.h"
 #include "platform/node.h"
 
@@ -22,6 +24,7 @@ class Bitmap : public Node {
   void paintSelf(Painter& painter, const Pose& pose) const override;
 
  private:
+  std::shared_ptr<const Symbol> held_;  // keeps it loaded
   const Frame& frame_;
   Mask left_;
 };

@@ -29,7 +29,10 @@ class Clip::NamedField : public TextField {
 };
 
 Clip::Clip(const Display& display, ArtName name, Point place)
-    : display_(display), symbol_(display.library().symbol(name)), startedAt_(display.frameBeingMade()) {
+    : display_(display),
+      held_(display.library().share(name)),
+      symbol_(*held_),
+      startedAt_(display.frameBeingMade()) {
   moveTo(place);
   for (const FieldSlot& slot : symbol_.fields) fields_.push_back(&make<NamedField>(*this, slot));
 }

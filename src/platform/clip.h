@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string_view>
 #include <vector>
 
@@ -41,6 +43,7 @@ class Clip : public Node {
   class NamedField;
 
   const Display& display_;
+  std::shared_ptr<const Symbol> held_;  // keeps it loaded
   const Symbol& symbol_;
   std::vector<TextField*> fields_;  // parallel to the symbol's
   // The frame is worked out from the display's clock, so that playing costs nothing.

@@ -1,5 +1,8 @@
 #include "platform/library.h"
 
+#include <algorithm>
+#include <deque>
+
 #include <fstream>
 #include <map>
 #include <optional>
@@ -45,12 +48,48 @@ void readList(const fs::path& file, auto takeLine) {
 struct Library::Contents {
   struct Entry {
     std::string id;
-    std::unique_ptr<StoredSymbol> loaded;
+    std::shared_ptr<StoredSymbol> pinned;  // for good
+    std::weak_ptr<StoredSymbol> live;
   };
+
+  // Symbols asked for lately stay loaded though nobody holds them, such as the balloons' pages, which each
+  // balloon asks for anew.
+  static constexpr std::size_t keptLately = 64;
 
   fs::path folder;
   std::map<std::string, Entry, std::less<>> symbols;
+  std::deque<std::shared_ptr<StoredSymbol>> lately;
+
+  Entry& entry(ArtName name);
+  std::shared_ptr<StoredSymbol> load(ArtName name);
+  void remember(const std::shared_ptr<StoredSymbol>& symbol);
 };
+
+Library::Contents::Entry& Library::Contents::entry(ArtName name) {
+  const auto found = symbols.find(name.text);
+  if (found == symbols.end()) {
+    throw DataError(folder / artfiles::index, "has no symbol \"" + std::string(name.text) + "\"");
+  }
+  return found->second;
+}
+
+std::shared_ptr<StoredSymbol> Library::Contents::load(ArtName name) {
+  Entry& found = entry(name);
+  if (found.pinned) return found.pinned;
+  if (auto alive = found.live.lock()) return alive;
+  const fs::path file = folder / artfiles::symbol(found.id);
+  std::optional<StoredSymbol> stored = decodeSymbol(contentsOf(file));
+  if (!stored || stored->symbol.name != name.text) throw DataError(file, "is damaged");
+  auto loaded = std::make_shared<StoredSymbol>(std::move(*stored));
+  found.live = loaded;
+  return loaded;
+}
+
+void Library::Contents::remember(const std::shared_ptr<StoredSymbol>& symbol) {
+  if (std::ranges::find(lately, symbol) != lately.end()) return;
+  lately.push_back(symbol);
+  if (lately.size() > keptLately) lately.pop_front();
+}
 
 Library::Library(const fs::path& dataFolder) : contents_(new Contents{dataFolder / artfiles::folder}) {
   readList(contents_->folder / artfiles::index, [&](std::string_view name, std::string_view id) {
@@ -60,7 +99,7 @@ Library::Library(const fs::path& dataFolder) : contents_(new Contents{dataFolder
 
 Library::Library(std::vector<Symbol> symbols) : contents_(new Contents) {
   for (const Symbol& symbol : symbols) {
-    contents_->symbols[symbol.name].loaded = std::make_unique<StoredSymbol>(StoredSymbol{symbol});
+    contents_->symbols[symbol.name].pinned = std::make_shared<StoredSymbol>(StoredSymbol{symbol});
   }
 }
 
@@ -74,18 +113,15 @@ void Library::checkFiles() const {
 }
 
 const Symbol& Library::symbol(ArtName name) const {
-  const auto found = contents_->symbols.find(name.text);
-  if (found == contents_->symbols.end()) {
-    throw DataError(contents_->folder / artfiles::index, "has no symbol \"" + std::string(name.text) + "\"");
-  }
-  auto& [id, loaded] = found->second;
-  if (!loaded) {
-    const fs::path file = contents_->folder / artfiles::symbol(id);
-    std::optional<StoredSymbol> stored = decodeSymbol(contentsOf(file));
-    if (!stored || stored->symbol.name != name.text) throw DataError(file, "is damaged");
-    loaded = std::make_unique<StoredSymbol>(std::move(*stored));
-  }
+  std::shared_ptr<StoredSymbol> loaded = contents_->load(name);
+  contents_->entry(name).pinned = loaded;
   return loaded->symbol;
+}
+
+std::shared_ptr<const Symbol> Library::share(ArtName name) const {
+  std::shared_ptr<StoredSymbol> loaded = contents_->load(name);
+  contents_->remember(loaded);
+  return {loaded, &loaded->symbol};
 }
 
 std::vector<std::string> Library::symbolNames() const {

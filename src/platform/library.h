@@ -23,8 +23,11 @@ class Library {
   // the game can afford it at launch and need not fail in the middle of play.
   void checkFiles() const;
 
-  // Loaded on first use; the reference stays good for the library's life.
+  // Loaded on first use; the reference stays good for the library's life. For the tools and the tests.
   const Symbol& symbol(ArtName name) const;
+  // Loaded on first use, and let go of once nobody holds it and it has not been asked for lately: play would
+  // otherwise keep the mask of every picture that it ever showed.
+  std::shared_ptr<const Symbol> share(ArtName name) const;
   std::vector<std::string> symbolNames() const;
 
   std::filesystem::path imageFile(const Picture& picture) const;

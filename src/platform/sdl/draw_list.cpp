@@ -30,7 +30,8 @@ void DrawList::picture(const Frame& frame, const Pose& pose) {
   if (!frame.picture || !pose.matrix(frame.bounds).overlaps(viewport_.inSight)) return;
   const double density = densityFor(pose, pixelsPerPoint);
   const PixelSize size{pixelsFor(frame.bounds.width(), density), pixelsFor(frame.bounds.height(), density)};
-  add(PictureImage{frame.picture, size, pose.tint.has_value()}, frame.bounds, density, unchanged, pose);
+  const std::size_t key = std::hash<std::string>{}(frame.picture->id);
+  add(PictureImage{frame.picture, key, size, pose.tint.has_value()}, frame.bounds, density, unchanged, pose);
 }
 
 void DrawList::text(const std::string& text, const TextStyle& style, const Rect& box, const Pose& pose) {

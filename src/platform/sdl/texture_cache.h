@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -13,11 +14,18 @@
 namespace zv::sdl {
 
 // A baked picture as it is to be decoded.
+// Known by its picture's name, not its address: a symbol that nobody holds is let go of, and a picture loaded
+// later may come to lie where it lay.
 struct PictureImage {
-  const Picture* picture;
+  const Picture* picture;  // good while it is drawn
+  std::size_t key;         // of the picture's name
   PixelSize size;
   bool white;  // for a flat tint
-  auto operator<=>(const PictureImage&) const = default;
+
+  friend auto operator<=>(const PictureImage& a, const PictureImage& b) {
+    return std::tie(a.key, a.size, a.white) <=> std::tie(b.key, b.size, b.white);
+  }
+  friend bool operator==(const PictureImage& a, const PictureImage& b) { return (a <=> b) == 0; }
 };
 
 using Image = std::variant<PictureImage, TextImage>;
