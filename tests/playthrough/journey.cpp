@@ -74,11 +74,11 @@ void Journey::putDownItem() {
   ASSERT_FALSE(world().carrying());
 }
 
-void Journey::winSong(ArtName ruler, const LineUp& band, std::size_t which) {
+void Journey::winSong(ArtName ruler, const LineUp& band) {
   const SceneId room = world().scene;
   for (int attempt = 0; attempt < battlesToWinOne; ++attempt) {
     if (!world().songscreenup) {
-      STEP(meet(ruler, which));
+      STEP(meet(ruler));
     }
     STEP(lineUpAndStart(*this, band));
     const bool won = playBattle(*this);
