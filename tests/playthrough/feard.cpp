@@ -69,9 +69,10 @@ void winTheMaze(Journey& journey) {
   STEP(journey.go({Feard8}));
 }
 
-// The singer is the Feard in the ruff; the other Feard of the hall only says hello.
+// The singer is the second Feard of the hall; the first only says hello.
 void winTheFeardSong(Journey& journey) {
-  STEP(journey.winSong("feardsinger"_art, {Flute, Harp, Voice}));
+  constexpr std::size_t singer = 1;
+  STEP(journey.winSong("feard"_art, {Flute, Harp, Voice}, singer));
   ASSERT_TRUE(journey.world().wonfeardsong);
   STEP(journey.touch("feardchalice"_art));
   EXPECT_TRUE(journey.world().hasfeardchalice);

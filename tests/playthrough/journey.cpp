@@ -74,11 +74,11 @@ void Journey::putDownItem() {
   ASSERT_FALSE(world().carrying());
 }
 
-void Journey::winSong(ArtName ruler, const LineUp& band) {
+void Journey::winSong(ArtName ruler, const LineUp& band, std::size_t which) {
   const SceneId room = world().scene;
   for (int attempt = 0; attempt < battlesToWinOne; ++attempt) {
     if (!world().songscreenup) {
-      STEP(meet(ruler));
+      STEP(meet(ruler, which));
     }
     STEP(lineUpAndStart(*this, band));
     const bool won = playBattle(*this);

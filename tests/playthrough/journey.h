@@ -32,7 +32,7 @@ class Journey : public Player {
   void touch(ArtName what);
   void putDownItem();
   // Takes up a ruler's offer with that band, and again after a loss, until the song is won.
-  void winSong(ArtName ruler, const LineUp& band);
+  void winSong(ArtName ruler, const LineUp& band, std::size_t which = 0);
   // He has just come to this walk scene, by an exit or from a minigame.
   void arriveIn(SceneId expected);
 

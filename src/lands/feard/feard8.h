@@ -36,7 +36,7 @@ class feard8 : public WalkScene {
   Clip Fire1 = clip("fire"_art, {800, 40});
   Clip Fire2 = clip("fire"_art, {40, 360});
   Clip Feard = clip("feard"_art, {160, 320});
-  Clip Feard1 = clip("feardsinger"_art, {640, 240});  // the singer
+  Clip Feard1 = clip("feard"_art, {640, 240});  // the singer
   std::array<Ghost, 4> ghoststore{{
       {clip("ghost"_art, {528, 152}), {4, 4}},
       {clip("ghost"_art, {752, 552}), {-4, 4}},

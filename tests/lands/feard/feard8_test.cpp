@@ -27,7 +27,7 @@ class FeardHall : public GameTest {
     carry(ItemId::Flashlight, inHisLeftHand);
     visit(from);
   }
-  int talkToSinger() { return talkTo("feardsinger"_art); }
+  int talkToSinger() { return talkTo("feard"_art, 1); }
   bool themePlays() const { return std::ranges::count(sounds(), theme) > 0; }
   // Where the light is centred, or nothing where the plain dark covers the hall.
   std::optional<Point> lit() const {
@@ -49,7 +49,7 @@ class FeardHall : public GameTest {
     for (const InstrumentId instrument : bestBand) world().Instrument(instrument);
     bool won = false;
     for (int battle = 0; battle < battlesToWinOne && !won; ++battle) {
-      ASSERT_EQ(walkOnto("feardsinger"_art), Stopped::Balloon) << "the singer says nothing";
+      ASSERT_EQ(walkOnto("feard"_art, 1), Stopped::Balloon) << "the singer says nothing";
       closeBalloon();
       ASSERT_NO_FATAL_FAILURE(lineUpAndStart(*this, bestBand));
       won = playBattle(*this);
