@@ -1,7 +1,5 @@
 #include "lands/feard/light.h"
 
-#include <algorithm>
-
 #include "shell/walk/walk_scene.h"
 
 namespace zv {
@@ -49,9 +47,8 @@ Light::Lamp flashlightLamp(const WalkScene& scene) {
   return [&scene]() -> const Node* {
     zelvane& world = scene.world;
     const bool inHand = world.inventory == ItemId::Flashlight && scene.carriedHere();
-    const std::vector<ItemId> lyingHere = scene.items.here();
-    const bool onTheFloor = std::ranges::find(lyingHere, ItemId::Flashlight) != lyingHere.end();
-    return inHand || onTheFloor ? &world.items.clip(ItemId::Flashlight) : nullptr;
+    return inHand || scene.items.liesHere(ItemId::Flashlight) ? &world.items.clip(ItemId::Flashlight)
+                                                              : nullptr;
   };
 }
 

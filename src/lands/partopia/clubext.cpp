@@ -225,7 +225,7 @@ void clubext::endKickOut() {
   Kickshad.removeFromParent();
   kicked = frozen = false;
   world.gotkicked = true;
-  if (std::ranges::count(items.here(), ItemId::Flashlight) > 0) droparrow = &addArrow(flashlightArrow);
+  if (items.liesHere(ItemId::Flashlight)) droparrow = &addArrow(flashlightArrow);
   unlockMinigame(MinigameId::Dumpster, 200);
   if (world.dumpgameclothes == "c") return;
   world.setReturnPoint(dood.position());

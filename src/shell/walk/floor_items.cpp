@@ -52,10 +52,18 @@ std::string FloorItems::take(ItemId item) {
 std::vector<ItemId> FloorItems::here() const {
   std::vector<ItemId> items;
   for (const DroppedItem& dropped : world_.inventoryremember) {
-    if (dropped.scene == world_.scene || dropped.scene == twin)
-      items.insert(items.begin(), dropped.itemnumber);
+    if (liesHere(dropped)) items.insert(items.begin(), dropped.itemnumber);
   }
   return items;
+}
+
+bool FloorItems::liesHere(ItemId item) const {
+  const DroppedItem* dropped = record(item);
+  return dropped && liesHere(*dropped);
+}
+
+bool FloorItems::liesHere(const DroppedItem& dropped) const {
+  return dropped.scene == world_.scene || dropped.scene == twin;
 }
 
 bool FloorItems::anyTouches(const Node& node) const {

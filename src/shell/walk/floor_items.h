@@ -31,6 +31,7 @@ class FloorItems {
 
   // Newest first.
   std::vector<ItemId> here() const;
+  bool liesHere(ItemId item) const;
   Clip& clip(ItemId item) const { return world_.items.clip(item); }
   bool anyTouches(const Node& node) const;
 
@@ -39,6 +40,7 @@ class FloorItems {
 
  private:
   DroppedItem* record(ItemId item) const;
+  bool liesHere(const DroppedItem& dropped) const;
   void put(ItemId item, Point place);
 
   zelvane& world_;
