@@ -1,5 +1,7 @@
 #include "drive/thumb.h"
 
+#include "shell/steering.h"
+
 namespace zv {
 namespace {
 
@@ -19,6 +21,10 @@ void Thumb::steer(Point figure, Point direction) {
     session_.press(*pressedAt_);
   }
   session_.move(session_.world().dpadcontrol ? *pressedAt_ + way * padLead : figure + way * touchLead);
+}
+
+void Thumb::steerAsHeldAt(Point figure, Point goal) {
+  steer(figure, stepTowards(goal - figure, Ways::Eight));
 }
 
 void Thumb::lift() {

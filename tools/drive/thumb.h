@@ -13,6 +13,8 @@ class Thumb {
 
   // Holds the pointer so that the figure at `figure` steps the way of `direction`'s signs in the next frame.
   void steer(Point figure, Point direction);
+  // The way that a finger held at `goal` would send him: the pad's stand-in for a touch.
+  void steerAsHeldAt(Point figure, Point goal);
   void lift();
 
  private:

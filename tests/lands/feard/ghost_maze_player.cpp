@@ -6,7 +6,6 @@
 #include "lands/feard/feard7.h"
 #include "lands/feard/ghost_maze_plan.h"
 #include "lands/feard/mfeard7.h"
-#include "shell/steering.h"
 
 namespace zv {
 namespace {
@@ -32,8 +31,7 @@ bool walkGhostMaze(Player& player, int most) {
     const std::optional<Point> goal = guide.next(figure);
     if (!goal) break;
     if (player.world().dpadcontrol) {
-      // The pad's thumb goes the way that a finger held at the goal would send him.
-      thumb.steer(figure, stepTowards(*goal - figure, Ways::Eight));
+      thumb.steerAsHeldAt(figure, *goal);
     } else if (goal != held) {
       if (!held) player.press(*goal);
       player.move(*goal);

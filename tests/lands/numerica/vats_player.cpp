@@ -6,7 +6,6 @@
 #include "drive/thumb.h"
 #include "lands/numerica/vats_plan.h"
 #include "platform/random.h"
-#include "shell/steering.h"
 
 namespace zv {
 namespace {
@@ -63,9 +62,7 @@ bool swimTheVat(Player& player, const Reflexes& reflexes) {
     const std::optional<Point> finger =
         seen.size() >= 2 ? course.next(sightOf(seen[0], seen[1])) : std::nullopt;
     if (player.world().dpadcontrol) {
-      // The pad's thumb goes the way that a finger held there would send him.
-      finger ? thumb.steer(seen.back().swimmer, stepTowards(*finger - seen.back().swimmer, Ways::Eight))
-             : thumb.lift();
+      finger ? thumb.steerAsHeldAt(seen.back().swimmer, *finger) : thumb.lift();
       player.frames();
       continue;
     }
