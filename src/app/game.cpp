@@ -7,6 +7,7 @@
 #include "lands/home/scenes.h"
 #include "lands/numerica/scenes.h"
 #include "lands/partopia/scenes.h"
+#include "lands/relaxia/scenes.h"
 #include "stages/scenes.h"
 #include "story/scenes.h"
 
@@ -24,6 +25,7 @@ const SceneRegistry& allScenes() {
     addPartopiaScenes(scenes);
     addFeardScenes(scenes);
     addNumericaScenes(scenes);
+    addRelaxiaScenes(scenes);
     return scenes;
   }();
   return registry;
