@@ -1,10 +1,18 @@
 #include "lands/relaxia/scenes.h"
 
+#include "lands/relaxia/mmudbath.h"
+#include "lands/relaxia/mudbath.h"
+#include "lands/relaxia/relaxia5.h"
+
 namespace zv {
 
 // The land of clouds and baths below Eaternia's bottomless pit: the landing where the pit comes out, the hub,
 // the deptank and its thought chamber, the record Relaxian and his records, the bath keeper and the mud
 // bath, and the Supreme Relaxian's hall. The hub's far side opens on the home kingdom's cave.
-void addRelaxiaScenes([[maybe_unused]] SceneRegistry& scenes) {}
+void addRelaxiaScenes(SceneRegistry& scenes) {
+  scenes.add<relaxia5>(SceneId::Relaxia5);
+  scenes.add<mudbath>(SceneId::Mudbath);
+  scenes.add<mmudbath>(SceneId::MMudbath);
+}
 
 }  // namespace zv
