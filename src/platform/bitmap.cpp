@@ -22,6 +22,11 @@ void Bitmap::erase(const Rect& box) {
   }
 }
 
+bool Bitmap::leftAt(Point point) const {
+  const Point inside = point - frame_.bounds.topLeft();
+  return left_.at(static_cast<int>(std::floor(inside.x)), static_cast<int>(std::floor(inside.y)));
+}
+
 void Bitmap::restore() { left_ = frame_.picture ? frame_.picture->mask : Mask{}; }
 
 void Bitmap::paintSelf(Painter& painter, const Pose& pose) const {

@@ -17,6 +17,8 @@ class Bitmap : public Node {
   // `box` is in the bitmap's own points, and is cut to whole ones.
   void erase(const Rect& box);
   void restore();
+  // Whether anything is left at a point, in the bitmap's own points.
+  bool leftAt(Point point) const;
 
   Shape shape() const override { return {frame_.bounds, &left_}; }
 

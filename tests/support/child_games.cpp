@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
 
@@ -31,6 +32,8 @@
 #include "lands/numerica/vats_plan.h"
 #include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
+#include "lands/relaxia/mmudbath.h"
+#include "lands/relaxia/mud_plan.h"
 #include "music/compose.h"
 #include "shell/alphabet.h"
 #include "stages/stage.h"
@@ -952,6 +955,57 @@ void playGhostMaze(Child& child) {
 
 }  // namespace
 
+// Rubs by what showed through the mud a quarter of a second ago, and counts what he has rubbed since as gone.
+void rubMud(Child& child, const MudSearch& search, bool pressRubs) {
+  closeOpening(child);
+  const MudRubber rubber(search);
+  MudFinger finger;
+  std::deque<MudSight> sights;            // the newest last; he acts on the oldest
+  std::deque<std::optional<Point>> rubs;  // one to a frame, as the sights
+  while (child.playing()) {
+    const auto* bath = dynamic_cast<const MudRubbing*>(&child.session.scene());
+    if (!bath) return;
+    sights.push_back(sightOf(*bath));
+    if (sights.size() > Child::lagFrames + 1) sights.pop_front(), rubs.pop_front();
+    std::vector<Point> since;
+    for (const std::optional<Point>& rub : rubs) {
+      if (rub) since.push_back(*rub);
+    }
+    const MudFinger::Step step = finger.toward(rubber.next(sights.front(), since, finger.at()));
+    std::optional<Point> rubbed;
+    switch (step.touch) {
+      case MudFinger::Touch::Hold:
+        break;
+      case MudFinger::Touch::Move:
+        child.move(step.at);
+        rubbed = step.at;
+        break;
+      case MudFinger::Touch::Lift:
+        child.release();
+        break;
+      case MudFinger::Touch::Press:
+        child.press(step.at);
+        if (pressRubs) rubbed = step.at;
+        break;
+    }
+    rubs.push_back(rubbed);
+    child.frames();
+  }
+  child.release();
+}
+
+// In the story a press rubs at once; in the replay only a moving finger does.
+void playMudBath(Child& child) { rubMud(child, chaliceSearch, true); }
+void playMudReplay(Child& child) { rubMud(child, thingSearch, false); }
+
+// The replay is won at its first find, and lost when the battery dies before one.
+Verdict mudReplayVerdict(const Session& session) {
+  const auto* game = dynamic_cast<const mmudbath*>(&session.scene());
+  if (!game) return Verdict::Lost;
+  if (game->finds() > 0) return Verdict::Won;
+  return game->batteryIsDead() ? Verdict::Lost : Verdict::Undecided;
+}
+
 const std::vector<ChildGame>& childGames() {
   static const std::vector<ChildGame> games{
       {.name = "tutorial battle", .scene = SceneId::Test0, .verdict = byStage, .play = playStage},
@@ -1108,6 +1162,17 @@ const std::vector<ChildGame>& childGames() {
        .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
        .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
        .play = playGhostMaze},
+      // The battery drains only while the finger rubs, so one who does nothing never ends it.
+      {.name = "mud bath",
+       .scene = SceneId::Mudbath,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonmud, SceneId::Mudbath, mudLost),
+       .play = playMudBath},
+      {.name = "mud bath replay",
+       .scene = SceneId::MMudbath,
+       .hasClock = false,
+       .verdict = mudReplayVerdict,
+       .play = playMudReplay},
   };
   return games;
 }

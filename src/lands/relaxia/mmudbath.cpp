@@ -51,6 +51,7 @@ void mmudbath::found() {
   phase = Phase::Found;
   announce("found it!");
   score_ += charge();
+  ++finds_;
   hushVacuum();
   afterSound(play("gamedoodwon"_sound), [this] { nextTurn(); });
 }

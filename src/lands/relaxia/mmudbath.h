@@ -22,8 +22,10 @@ class mmudbath : public MudRubbing {
 
   mmudbath(zelvane& owner, Point entryPoint);
 
-  const Clip& thing() const { return THINGS[chosething]; }
+  const Clip& hiddenThing() const override { return THINGS[chosething]; }
   int score() const { return score_; }
+  int finds() const { return finds_; }
+  bool batteryIsDead() const { return phase == Phase::Dead; }
 
  private:
   enum class Phase {
@@ -49,6 +51,7 @@ class mmudbath : public MudRubbing {
   Phase phase = Phase::Turn;
   int batmax = fullCharge;  // the charge of this turn
   int score_ = 0;
+  int finds_ = 0;
 };
 
 }  // namespace zv

@@ -24,6 +24,8 @@ class MudRubbing : public Scene {
 
   int charge() const { return gametime; }
   const Bitmap& mud() const { return Mudlayer; }
+  // What lies under the mud now.
+  virtual const Clip& hiddenThing() const = 0;
 
  protected:
   using Scene::Scene;

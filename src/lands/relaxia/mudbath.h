@@ -15,7 +15,7 @@ class mudbath : public MudRubbing {
 
   mudbath(zelvane& owner, Point entryPoint);
 
-  const Clip& chalice() const { return Cleanchalice; }
+  const Clip& hiddenThing() const override { return Cleanchalice; }
 
  private:
   enum class Phase {
