@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/bitmap.h"
 #include "platform/clip.h"
+#include "platform/coverage.h"
 
 namespace zv {
 namespace {
@@ -102,6 +105,31 @@ TEST_F(DisplayTree, AnErasedPartOfABitmapIsNoLongerSolid) {
   EXPECT_TRUE(mud.covers({10.5, 9.5}));
   mud.restore();
   EXPECT_TRUE(mud.covers({9.5, 9.5}));
+}
+
+// Boxes that cover exactly what the node covers, point by point, wherever and however it is placed.
+TEST(CoveredBoxes, FollowTheHolesOfABitmapWhereverItLies) {
+  Picture wide{"wide", Mask(150, 30)};
+  for (int bit = 0; bit < 150 * 30; ++bit) wide.mask.set(bit % 150, bit / 150);
+  const Library library{{Symbol{"wide", {{&wide, {0, 0, 150, 30}}}}}};
+  Display display{library};
+  Bitmap& mud = display.stage.make<Bitmap>(display, ArtName{"wide"});
+  mud.erase({60, 4, 75, 20});
+  mud.erase({-3, 25, 2, 40});
+  const Rect within{0, 0, 200, 50};
+  for (const Point place : {Point{0, 0}, Point{3, 5}, Point{-70, 2}, Point{2.5, 1}}) {
+    mud.moveTo(place);
+    const std::vector<Rect> boxes = coveredBoxes(mud, within);
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const Point middle{x + 0.5, y + 0.5};
+        const bool boxed = std::ranges::any_of(boxes, [&](const Rect& box) {
+          return box.left <= x && x < box.right && box.top <= y && y < box.bottom;
+        });
+        ASSERT_EQ(boxed, mud.covers(middle)) << "at " << x << ", " << y << " with the bitmap at " << place.x;
+      }
+    }
+  }
 }
 
 }  // namespace
