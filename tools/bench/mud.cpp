@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "bench/tour.h"
-#include "lands/relaxia/mud_rubbing.h"
 #include "platform/sdl/camera.h"
 
 namespace zv::bench {
