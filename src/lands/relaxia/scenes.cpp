@@ -1,5 +1,7 @@
 #include "lands/relaxia/scenes.h"
 
+#include "lands/relaxia/relaxia1.h"
+#include "lands/relaxia/relaxia2.h"
 #include "lands/relaxia/relaxia6.h"
 
 namespace zv {
@@ -7,6 +9,10 @@ namespace zv {
 // The land of clouds and baths below Eaternia's bottomless pit: the landing where the pit comes out, the hub,
 // the deptank and its thought chamber, the record Relaxian and his records, the bath keeper and the mud
 // bath, and the Supreme Relaxian's hall. The hub's far side opens on the home kingdom's cave.
-void addRelaxiaScenes(SceneRegistry& scenes) { scenes.add<relaxia6>(SceneId::Relaxia6); }
+void addRelaxiaScenes(SceneRegistry& scenes) {
+  scenes.add<relaxia1>(SceneId::Relaxia1);
+  scenes.add<relaxia2>(SceneId::Relaxia2);
+  scenes.add<relaxia6>(SceneId::Relaxia6);
+}
 
 }  // namespace zv
