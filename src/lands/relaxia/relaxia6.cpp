@@ -21,16 +21,15 @@ void relaxia6::sceneset() {
   // Steam curls up off the pool, round the dais and behind the Supreme Relaxian.
   for (const Point curl :
        {Point{240, 500}, Point{716, 492}, Point{300, 588}, Point{652, 592}, Point{780, 556}})
-    show("r6steam"_art, curl).gotoAndPlay(1 + static_cast<int>(curl.x) % 48);
+    show("relaxiasteam"_art, curl).gotoAndPlay(1 + static_cast<int>(curl.x) % 36);
   // Two of his ducks, off duty.
   show("r6duck"_art, {250, 560});
   show("r6duck"_art, {724, 600}).gotoAndPlay(20);
   addAttendant();
   addSupreme();
   addWalls("relaxia6obj"_art);
-  // Lanterns hang from the cloud banks and stand on the door's posts, each swaying in its own time.
-  for (const Point hook :
-       {Point{130, 8}, Point{270, 12}, Point{690, 12}, Point{830, 8}, Point{380, -4}, Point{580, -4}})
+  // Lanterns hang from the cloud banks, each swaying in its own time.
+  for (const Point hook : {Point{130, 16}, Point{280, 20}, Point{680, 20}, Point{830, 16}})
     show("r6lantern"_art, hook).gotoAndPlay(1 + static_cast<int>(hook.x) % 48);
   addPlayer();
   addPuffs();

@@ -28,7 +28,7 @@ class SupremeHall : public GameTest {
 
   std::vector<Point> puffPlaces() {
     std::vector<Point> places;
-    for (const CloudScene::Puff& puff : dynamic_cast<const CloudScene&>(scene()).puffs())
+    for (const CloudScene::Puff& puff : dynamic_cast<CloudScene&>(scene()).puffs())
       places.push_back(puff.clip.position());
     return places;
   }
