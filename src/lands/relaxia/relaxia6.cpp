@@ -25,6 +25,11 @@ void relaxia6::sceneset() {
   // Two of his ducks, off duty.
   show("r6duck"_art, {250, 560});
   show("r6duck"_art, {724, 600}).gotoAndPlay(20);
+  // Once the song is won the band's notes drift up off the pool with the steam.
+  if (world.wonrelaxsong) {
+    for (const Point rise : {Point{260, 470}, Point{700, 470}, Point{356, 600}, Point{610, 604}})
+      show("r6note"_art, rise).gotoAndPlay(1 + static_cast<int>(rise.x) % 48);
+  }
   addAttendant();
   addSupreme();
   addWalls("relaxia6obj"_art);

@@ -72,6 +72,7 @@ TEST_F(SupremeHall, BothSayWhatTheStoryHasCome) {
     world().quests.clear();
     visit();
     EXPECT_EQ(find("nmark"_art) != nullptr, !row.won) << row.state;
+    EXPECT_EQ(find("r6note"_art) != nullptr, row.won) << row.state << ": the band's notes over the pool";
     EXPECT_EQ(talkTo("relaxian"_art), row.attendant) << row.state;
     EXPECT_EQ(walkOnto("relaxian"_art), Stopped::Arrived) << row.state << ": once a visit";
     EXPECT_EQ(walkOnto("supremerelaxian"_art), Stopped::Balloon) << row.state;
