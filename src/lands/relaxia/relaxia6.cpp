@@ -22,6 +22,8 @@ void relaxia6::sceneset() {
   for (const Point curl :
        {Point{240, 500}, Point{716, 492}, Point{300, 588}, Point{652, 592}, Point{780, 556}})
     show("relaxiasteam"_art, curl).gotoAndPlay(1 + static_cast<int>(curl.x) % 36);
+  show("relaxiabubbles"_art, {206, 548});
+  show("relaxiabubbles"_art, {752, 520}).gotoAndPlay(24);
   // Two of his ducks, off duty.
   show("r6duck"_art, {250, 560});
   show("r6duck"_art, {724, 600}).gotoAndPlay(20);
