@@ -1,10 +1,16 @@
 #include "lands/relaxia/scenes.h"
 
+#include "lands/relaxia/mrecord.h"
+#include "lands/relaxia/record.h"
+
 namespace zv {
 
 // The land of clouds and baths below Eaternia's bottomless pit: the landing where the pit comes out, the hub,
 // the deptank and its thought chamber, the record Relaxian and his records, the bath keeper and the mud
 // bath, and the Supreme Relaxian's hall. The hub's far side opens on the home kingdom's cave.
-void addRelaxiaScenes([[maybe_unused]] SceneRegistry& scenes) {}
+void addRelaxiaScenes(SceneRegistry& scenes) {
+  scenes.add<record>(SceneId::Record);
+  scenes.add<mrecord>(SceneId::MRecord);
+}
 
 }  // namespace zv
