@@ -4,6 +4,7 @@
 #include "lands/relaxia/record.h"
 #include "lands/relaxia/relaxia1.h"
 #include "lands/relaxia/relaxia2.h"
+#include "lands/relaxia/relaxia4.h"
 
 namespace zv {
 
@@ -13,6 +14,7 @@ namespace zv {
 void addRelaxiaScenes(SceneRegistry& scenes) {
   scenes.add<relaxia1>(SceneId::Relaxia1);
   scenes.add<relaxia2>(SceneId::Relaxia2);
+  scenes.add<relaxia4>(SceneId::Relaxia4);
   scenes.add<record>(SceneId::Record);
   scenes.add<mrecord>(SceneId::MRecord);
 }

@@ -27,7 +27,7 @@ struct RecordSight {
 class Duster {
  public:
   // A speck lies on the record while its middle is less than this beyond the edge.
-  static constexpr double speckReach = 18;
+  static constexpr double speckReach = 24;
 
   explicit Duster(double slip) : slip_(slip) {}
 

@@ -156,8 +156,11 @@ TEST_F(RecordGame, TheEighteenthSprayEmptiesTheBottle) {
 TEST_F(RecordGame, QuittingLeavesWithoutTheWinOnceNoBalloonIsOpen) {
   // In play: at once, and without a spray.
   beginPlaying();
-  tap(onQuit);
+  Session::press(onQuit);
   EXPECT_EQ(sprays(), 0);
+  EXPECT_THAT(sounds(), Not(Contains("spraysound")));
+  release();
+  frames();
   expectBackWithTheRelaxian();
 
   // Under the opening balloon: once it is closed.
