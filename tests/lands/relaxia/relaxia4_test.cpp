@@ -107,6 +107,20 @@ TEST_F(RecordCloud, TheTromboneTakenAtOnceReplacesTheUnlockAndLeavingPutsThePane
   EXPECT_EQ(world().Inventorybg.x, 960);
 }
 
+// Out of sight on the towel, and in his hands again after it, in front of the gramophone.
+TEST_F(RecordCloud, TheItemInHandStaysThroughTheGame) {
+  carry(ItemId::Wrench, {16, -16});
+  EXPECT_EQ(talkToHim(), 342);
+  EXPECT_FALSE(find("wrench"_art));
+  ASSERT_NO_FATAL_FAILURE(winRecords());
+  EXPECT_EQ(world().inventory, ItemId::Wrench);
+  const Clip* wrench = find("wrench"_art);
+  ASSERT_TRUE(wrench);
+  const auto& shown = scene().children();
+  EXPECT_GT(std::ranges::find(shown, wrench) - shown.begin(),
+            std::ranges::find(shown, find("recordplayer"_art)) - shown.begin());
+}
+
 // In a game after the ending the replay is already there.
 TEST_F(RecordCloud, AWinWithTheReplayAlreadyUnlockedSaysNothingOfIt) {
   world().unlock(MinigameId::RecordCleaning);
