@@ -1,6 +1,8 @@
 // Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
-// east to the hub, and home to the kingdom through the cave, where the dynamite man clears the rocks.
+// east to the hub, up to the record Relaxian, whose records he blows clean for the trombone, and home to the
+// kingdom through the cave, where the dynamite man clears the rocks.
 
+#include "lands/relaxia/record_player.h"
 #include "playthrough/journey.h"
 
 namespace zv {
@@ -15,6 +17,20 @@ void landInRelaxia(Journey& journey) {
   EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::BottomlessPit), 1);
 }
 
+void cleanTheRecords(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia4}));
+  STEP(journey.meet("relaxian"_art));
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Record; }, 10));
+  journey.closeBalloon();
+  STEP(cleanRecords(journey));
+  ASSERT_EQ(journey.balloon(), recordWon) << "the bottle ran dry";
+  journey.closeBalloon();
+  STEP(journey.arriveIn(Relaxia4));
+  EXPECT_TRUE(journey.completed(QuestId::CleanRecords));
+  STEP(journey.touch("trombone"_art));
+  EXPECT_TRUE(journey.world().hastrombone);
+}
+
 void goHomeThroughTheCave(Journey& journey) {
   STEP(journey.go({Relaxia2, Cave}));
   STEP(journey.meet("dman"_art));
@@ -26,6 +42,7 @@ void goHomeThroughTheCave(Journey& journey) {
 
 void crossRelaxia(Journey& journey) {
   STEP(landInRelaxia(journey));
+  STEP(cleanTheRecords(journey));
   STEP(goHomeThroughTheCave(journey));
 }
 
