@@ -1,6 +1,7 @@
 // Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
-// east to the hub, up to the record Relaxian, whose records he blows clean for the trombone, and home to the
-// kingdom through the cave, where the dynamite man clears the rocks.
+// east to the hub, up to the record Relaxian, whose records he blows clean for the trombone, and down to the
+// Supreme Relaxian, whose song lays out the battery; back to the hub, and home to the kingdom through the
+// cave, where the dynamite man clears the rocks.
 
 #include "lands/relaxia/record_player.h"
 #include "playthrough/journey.h"
@@ -31,6 +32,15 @@ void cleanTheRecords(Journey& journey) {
   EXPECT_TRUE(journey.world().hastrombone);
 }
 
+void winTheBattery(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia6}));
+  STEP(journey.winSong("supremerelaxian"_art,
+                       {InstrumentId::Harp, InstrumentId::Violin, InstrumentId::Xylophone}));
+  EXPECT_TRUE(journey.completed(QuestId::RelaxiaSong));
+  EXPECT_TRUE(journey.find("battery"_art)) << "it waits on the mat for the bath keeper's turn";
+  STEP(journey.go({Relaxia2}));
+}
+
 void goHomeThroughTheCave(Journey& journey) {
   STEP(journey.go({Relaxia2, Cave}));
   STEP(journey.meet("dman"_art));
@@ -43,6 +53,7 @@ void goHomeThroughTheCave(Journey& journey) {
 void crossRelaxia(Journey& journey) {
   STEP(landInRelaxia(journey));
   STEP(cleanTheRecords(journey));
+  STEP(winTheBattery(journey));
   STEP(goHomeThroughTheCave(journey));
 }
 

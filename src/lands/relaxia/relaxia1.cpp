@@ -26,6 +26,7 @@ void relaxia1::sceneset() {
   addPlayer();
   // He comes out of the pit's mouth behind the ceiling, and the junk falls past in front of him.
   addAbove(dood, ground);
+  show("relaxiabubbles"_art, {96, 540});
   addForeground("relaxia1up"_art);
   addPuffs();
 

@@ -10,6 +10,7 @@ void relaxia2::sceneset() {
   addWalls("relaxia2obj"_art);
   show("relaxiasteam"_art, {452, 324});
   show("relaxiasteam"_art, {520, 344}).gotoAndPlay(19);
+  show("relaxiabubbles"_art, {420, 352}).gotoAndPlay(9);
   addPlayer();
   // The lower Relaxian stands in front of him.
   addCharacter(Relaxian2, {{.balloon = 332_balloon, .when = won}, {.balloon = 330_balloon, .when = notWon}});
