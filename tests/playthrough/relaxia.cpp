@@ -1,7 +1,9 @@
 // Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
-// east to the hub and down to the Supreme Relaxian, whose song lays out the battery; back to the hub, and
-// home to the kingdom through the cave, where the dynamite man clears the rocks.
+// east to the hub, up to the record Relaxian, whose records he blows clean for the trombone, and down to the
+// Supreme Relaxian, whose song lays out the battery; back to the hub, and home to the kingdom through the
+// cave, where the dynamite man clears the rocks.
 
+#include "lands/relaxia/record_player.h"
 #include "playthrough/journey.h"
 
 namespace zv {
@@ -14,6 +16,20 @@ void landInRelaxia(Journey& journey) {
   EXPECT_EQ(journey.place(), (Point{480, 256})) << "he does not land on the pillow";
   EXPECT_TRUE(journey.completed(QuestId::ReachPitBottom));
   EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::BottomlessPit), 1);
+}
+
+void cleanTheRecords(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia4}));
+  STEP(journey.meet("relaxian"_art));
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Record; }, 10));
+  journey.closeBalloon();
+  STEP(cleanRecords(journey));
+  ASSERT_EQ(journey.balloon(), recordWon) << "the bottle ran dry";
+  journey.closeBalloon();
+  STEP(journey.arriveIn(Relaxia4));
+  EXPECT_TRUE(journey.completed(QuestId::CleanRecords));
+  STEP(journey.touch("trombone"_art));
+  EXPECT_TRUE(journey.world().hastrombone);
 }
 
 void winTheBattery(Journey& journey) {
@@ -36,6 +52,7 @@ void goHomeThroughTheCave(Journey& journey) {
 
 void crossRelaxia(Journey& journey) {
   STEP(landInRelaxia(journey));
+  STEP(cleanTheRecords(journey));
   STEP(winTheBattery(journey));
   STEP(goHomeThroughTheCave(journey));
 }

@@ -1,7 +1,10 @@
 #include "lands/relaxia/scenes.h"
 
+#include "lands/relaxia/mrecord.h"
+#include "lands/relaxia/record.h"
 #include "lands/relaxia/relaxia1.h"
 #include "lands/relaxia/relaxia2.h"
+#include "lands/relaxia/relaxia4.h"
 #include "lands/relaxia/relaxia6.h"
 
 namespace zv {
@@ -12,7 +15,10 @@ namespace zv {
 void addRelaxiaScenes(SceneRegistry& scenes) {
   scenes.add<relaxia1>(SceneId::Relaxia1);
   scenes.add<relaxia2>(SceneId::Relaxia2);
+  scenes.add<relaxia4>(SceneId::Relaxia4);
   scenes.add<relaxia6>(SceneId::Relaxia6);
+  scenes.add<record>(SceneId::Record);
+  scenes.add<mrecord>(SceneId::MRecord);
 }
 
 }  // namespace zv
