@@ -33,7 +33,9 @@
 #include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
 #include "lands/relaxia/mmudbath.h"
+#include "lands/relaxia/mrecord.h"
 #include "lands/relaxia/mud_plan.h"
+#include "lands/relaxia/record_plan.h"
 #include "music/compose.h"
 #include "shell/alphabet.h"
 #include "stages/stage.h"
@@ -953,7 +955,41 @@ void playGhostMaze(Child& child) {
   child.release();
 }
 
-}  // namespace
+// The record and its dust as the child saw them, while the record is out of its sleeve.
+std::optional<RecordSight> recordSeen(const Child& child) {
+  const std::optional<Glance> record = child.seenOne("records"_art);
+  const std::optional<Glance> sleeve = child.seenOne("covers"_art);
+  if (!record || !sleeve || sleeve->place.x > RecordCleaning::sleeveOff) return std::nullopt;
+  RecordSight sight{.centre = record->box.centre(), .radius = record->box.width() / 2};
+  for (const Glance& speck : child.seen("dust"_art)) sight.specks.push_back(speck.place);
+  return sight;
+}
+
+// Once the record is out and its dust has lain still for a look, sprays where the plan says, then waits to
+// see what came of it.
+void playRecordCleaning(Child& child) {
+  closeOpening(child);
+  const Duster duster(Child::aimError);
+  std::vector<Point> before;
+  while (child.playing()) {
+    child.frames();
+    const std::optional<RecordSight> seen = recordSeen(child);
+    if (!seen || std::exchange(before, seen->specks) != seen->specks) continue;
+    if (const std::optional<Point> spray = duster.next(*seen)) {
+      child.tap(*spray);
+      child.frames(Child::lagFrames);
+      before.clear();
+    }
+  }
+}
+
+// Won at the first refill of the bottle, five records on; lost when it runs dry first.
+Verdict recordReplayVerdict(const Session& session) {
+  const auto* game = dynamic_cast<const mrecord*>(&session.scene());
+  if (!game || game->phase() == RecordCleaning::Phase::Over) return Verdict::Lost;
+  const bool refilled = game->reached() > RecordCleaning::winningRecords && game->sprays() <= 16;
+  return refilled ? Verdict::Won : Verdict::Undecided;
+}
 
 // Rubs by what showed through the mud a quarter of a second ago, and counts what he has rubbed since as gone.
 void rubMud(Child& child, const MudSearch& search, bool pressRubs) {
@@ -1005,6 +1041,8 @@ Verdict mudReplayVerdict(const Session& session) {
   if (game->finds() > 0) return Verdict::Won;
   return game->batteryIsDead() ? Verdict::Lost : Verdict::Undecided;
 }
+
+}  // namespace
 
 const std::vector<ChildGame>& childGames() {
   static const std::vector<ChildGame> games{
@@ -1162,6 +1200,28 @@ const std::vector<ChildGame>& childGames() {
        .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
        .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
        .play = playGhostMaze},
+      // By Relaxia he has the harp from the castle hall, the violin from the Feard maze and the xylophone
+      // from the cave, and the Supreme Relaxian's retry offer names all three.
+      {.name = "Relaxia battle",
+       .scene = SceneId::Test8,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Relaxia,
+                     {InstrumentId::Harp, InstrumentId::Violin, InstrumentId::Xylophone});
+           },
+       .verdict = byStage,
+       .play = playStage},
+      // The bottle never empties by itself.
+      {.name = "record cleaning",
+       .scene = SceneId::Record,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonrecord, SceneId::Record, recordOutOfAir),
+       .play = playRecordCleaning},
+      {.name = "record replay",
+       .scene = SceneId::MRecord,
+       .hasClock = false,
+       .verdict = recordReplayVerdict,
+       .play = playRecordCleaning},
       // The battery drains only while the finger rubs, so one who does nothing never ends it.
       {.name = "mud bath",
        .scene = SceneId::Mudbath,

@@ -1,8 +1,14 @@
 #include "lands/relaxia/scenes.h"
 
 #include "lands/relaxia/mmudbath.h"
+#include "lands/relaxia/mrecord.h"
 #include "lands/relaxia/mudbath.h"
+#include "lands/relaxia/record.h"
+#include "lands/relaxia/relaxia1.h"
+#include "lands/relaxia/relaxia2.h"
+#include "lands/relaxia/relaxia4.h"
 #include "lands/relaxia/relaxia5.h"
+#include "lands/relaxia/relaxia6.h"
 
 namespace zv {
 
@@ -10,7 +16,13 @@ namespace zv {
 // the deptank and its thought chamber, the record Relaxian and his records, the bath keeper and the mud
 // bath, and the Supreme Relaxian's hall. The hub's far side opens on the home kingdom's cave.
 void addRelaxiaScenes(SceneRegistry& scenes) {
+  scenes.add<relaxia1>(SceneId::Relaxia1);
+  scenes.add<relaxia2>(SceneId::Relaxia2);
+  scenes.add<relaxia4>(SceneId::Relaxia4);
   scenes.add<relaxia5>(SceneId::Relaxia5);
+  scenes.add<relaxia6>(SceneId::Relaxia6);
+  scenes.add<record>(SceneId::Record);
+  scenes.add<mrecord>(SceneId::MRecord);
   scenes.add<mudbath>(SceneId::Mudbath);
   scenes.add<mmudbath>(SceneId::MMudbath);
 }

@@ -1,0 +1,60 @@
+// Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
+// east to the hub, up to the record Relaxian, whose records he blows clean for the trombone, and down to the
+// Supreme Relaxian, whose song lays out the battery; back to the hub, and home to the kingdom through the
+// cave, where the dynamite man clears the rocks.
+
+#include "lands/relaxia/record_player.h"
+#include "playthrough/journey.h"
+
+namespace zv {
+namespace {
+
+using enum SceneId;
+
+void landInRelaxia(Journey& journey) {
+  STEP(journey.arriveIn(Relaxia1));
+  EXPECT_EQ(journey.place(), (Point{480, 256})) << "he does not land on the pillow";
+  EXPECT_TRUE(journey.completed(QuestId::ReachPitBottom));
+  EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::BottomlessPit), 1);
+}
+
+void cleanTheRecords(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia4}));
+  STEP(journey.meet("relaxian"_art));
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Record; }, 10));
+  journey.closeBalloon();
+  STEP(cleanRecords(journey));
+  ASSERT_EQ(journey.balloon(), recordWon) << "the bottle ran dry";
+  journey.closeBalloon();
+  STEP(journey.arriveIn(Relaxia4));
+  EXPECT_TRUE(journey.completed(QuestId::CleanRecords));
+  STEP(journey.touch("trombone"_art));
+  EXPECT_TRUE(journey.world().hastrombone);
+}
+
+void winTheBattery(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia6}));
+  STEP(journey.winSong("supremerelaxian"_art,
+                       {InstrumentId::Harp, InstrumentId::Violin, InstrumentId::Xylophone}));
+  EXPECT_TRUE(journey.completed(QuestId::RelaxiaSong));
+  EXPECT_TRUE(journey.find("battery"_art)) << "it waits on the mat for the bath keeper's turn";
+  STEP(journey.go({Relaxia2}));
+}
+
+void goHomeThroughTheCave(Journey& journey) {
+  STEP(journey.go({Relaxia2, Cave}));
+  STEP(journey.meet("dman"_art));
+  EXPECT_TRUE(journey.world().explode);
+  STEP(journey.go({Oracle, Castle}));
+}
+
+}  // namespace
+
+void crossRelaxia(Journey& journey) {
+  STEP(landInRelaxia(journey));
+  STEP(cleanTheRecords(journey));
+  STEP(winTheBattery(journey));
+  STEP(goHomeThroughTheCave(journey));
+}
+
+}  // namespace zv
