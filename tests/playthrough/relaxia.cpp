@@ -1,8 +1,10 @@
 // Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
 // east to the hub, up to the record Relaxian, whose records he blows clean for the trombone, and down to the
-// Supreme Relaxian, whose song lays out the battery; back to the hub, and home to the kingdom through the
-// cave, where the dynamite man clears the rocks.
+// Supreme Relaxian, whose song lays out the battery, which he takes down to the bath keeper, and rubs the
+// Relaxian chalice out of the mud bath; back to the hub, and home to the kingdom through the cave, where the
+// dynamite man clears the rocks.
 
+#include "lands/relaxia/mud_player.h"
 #include "lands/relaxia/record_player.h"
 #include "playthrough/journey.h"
 
@@ -41,6 +43,28 @@ void winTheBattery(Journey& journey) {
   STEP(journey.go({Relaxia2}));
 }
 
+void findTheChalice(Journey& journey) {
+  STEP(journey.go({Relaxia6}));
+  STEP(journey.touch("battery"_art));
+  ASSERT_EQ(journey.world().inventory, ItemId::Battery);
+  STEP(journey.go({Relaxia2, Relaxia5}));
+  STEP(journey.meet("relaxian"_art, 1));
+  EXPECT_TRUE(journey.world().gavebattery) << "the keeper has no battery";
+  EXPECT_TRUE(journey.completed(QuestId::BringBattery));
+  STEP(journey.touch("relaxia5spc"_art));
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Mudbath; }, 10));
+  if (journey.balloon() == mudOpening) journey.closeBalloon();
+  STEP(rubMud(journey, chaliceSearch));
+  ASSERT_EQ(journey.balloon(), mudWon) << "the battery ran flat";
+  journey.closeBalloon();
+  STEP(journey.arriveIn(Relaxia5));
+  EXPECT_TRUE(journey.completed(QuestId::SearchMud));
+  EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::MudBath), 1);
+  STEP(journey.touch("relaxianchalice"_art));
+  EXPECT_TRUE(journey.world().hasrelaxianchalice);
+  STEP(journey.go({Relaxia2}));
+}
+
 void goHomeThroughTheCave(Journey& journey) {
   STEP(journey.go({Relaxia2, Cave}));
   STEP(journey.meet("dman"_art));
@@ -54,6 +78,7 @@ void crossRelaxia(Journey& journey) {
   STEP(landInRelaxia(journey));
   STEP(cleanTheRecords(journey));
   STEP(winTheBattery(journey));
+  STEP(findTheChalice(journey));
   STEP(goHomeThroughTheCave(journey));
 }
 
