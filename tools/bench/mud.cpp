@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/tour.h"
 #include "platform/sdl/camera.h"
@@ -23,18 +24,21 @@ class Stroke {
     camera_.renderer().draw(session_.platform().display.stage);  // decodes the pictures once
   }
 
-  // The slowest of the frames of a stroke, in milliseconds: the logic alone, and its picture.
-  std::pair<double, double> slowest() {
-    double logic = 0, drawing = 0;
+  // The time of each frame of a stroke, in milliseconds: the logic alone, and its picture.
+  struct Times {
+    std::vector<double> logic, drawing;
+  };
+  Times run() {
+    Times times;
     for (int frame = 1; frame <= strokeFrames; ++frame) {
       session_.move(at(frame));
-      logic = std::max(logic, millisecondsOf([&] { session_.frames(); }));
-      drawing = std::max(drawing, millisecondsOf([&] {
-                           camera_.renderer().draw(session_.platform().display.stage);
-                           benchmark::DoNotOptimize(camera_.pixel(0, 0));
-                         }));
+      times.logic.push_back(millisecondsOf([&] { session_.frames(); }));
+      times.drawing.push_back(millisecondsOf([&] {
+        camera_.renderer().draw(session_.platform().display.stage);
+        benchmark::DoNotOptimize(camera_.pixel(0, 0));
+      }));
     }
-    return {logic, drawing};
+    return times;
   }
 
  private:
@@ -50,19 +54,23 @@ class Stroke {
   sdl::Camera camera_{session_.platform().library, sdl::playAreaAt(pixelsPerPoint)};
 };
 
+// A stroke runs the same every time, so the best of a few times for each frame leaves out what else the
+// machine did; the figure is the slowest frame.
 void mudRubbing(benchmark::State& state) {
-  double logic = 0, drawing = 0;
+  constexpr int repeats = 3;
+  std::vector<double> logic(strokeFrames, 1e9), drawing(strokeFrames, 1e9);
   for (auto _ : state) {
-    Stroke stroke;
-    const auto [frameLogic, frameDrawing] = stroke.slowest();
-    logic = std::max(logic, frameLogic);
-    drawing = std::max(drawing, frameDrawing);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+      const Stroke::Times times = Stroke().run();
+      std::ranges::transform(times.logic, logic, logic.begin(), std::ranges::min);
+      std::ranges::transform(times.drawing, drawing, drawing.begin(), std::ranges::min);
+    }
   }
-  state.counters["logic_us"] = logic * 1000;
-  state.counters["drawing_ms"] = drawing;
+  state.counters["logic_us"] = std::ranges::max(logic) * 1000;
+  state.counters["drawing_ms"] = std::ranges::max(drawing);
   state.SetLabel("aims: logic under 200 us, drawing under 20 ms");
 }
-BENCHMARK(mudRubbing)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(mudRubbing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zv::bench
