@@ -44,6 +44,20 @@ TEST(MudRubbingSquare, IsSixCellsRoundThePointersCellTruncatedTowardZero) {
   for (const Case& c : cases) EXPECT_EQ(MudRubbing::rubbedSquare(c.pointer), c.square) << c.pointer;
 }
 
+// What is left of the mud over the chalice must not come and go with its sparkles.
+TEST_F(MudBath, TheChaliceKeepsOneOutlineInEveryFrame) {
+  start();
+  Clip chalice(platform().display, "cleanchalice"_art);
+  const Frame& first = chalice.frame();
+  ASSERT_TRUE(first.picture);
+  for (int frame = 2; frame <= chalice.totalFrames(); ++frame) {
+    chalice.gotoAndStop(frame);
+    EXPECT_EQ(chalice.frame().bounds, first.bounds) << frame;
+    ASSERT_TRUE(chalice.frame().picture);
+    EXPECT_EQ(chalice.frame().picture->mask, first.picture->mask) << frame;
+  }
+}
+
 // The tap that closes the opening stays on the glass, and rubs round the play button on the next frame.
 TEST_F(MudBath, EveryPressRubsOnceEvenTheOneThatClosesTheOpening) {
   start();
