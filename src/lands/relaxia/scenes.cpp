@@ -1,10 +1,18 @@
 #include "lands/relaxia/scenes.h"
 
+#include "lands/relaxia/chamber.h"
+#include "lands/relaxia/mchamber.h"
+#include "lands/relaxia/relaxia3.h"
+
 namespace zv {
 
 // The land of clouds and baths below Eaternia's bottomless pit: the landing where the pit comes out, the hub,
 // the deptank and its thought chamber, the record Relaxian and his records, the bath keeper and the mud
 // bath, and the Supreme Relaxian's hall. The hub's far side opens on the home kingdom's cave.
-void addRelaxiaScenes([[maybe_unused]] SceneRegistry& scenes) {}
+void addRelaxiaScenes(SceneRegistry& scenes) {
+  scenes.add<relaxia3>(SceneId::Relaxia3);
+  scenes.add<chamber>(SceneId::Chamber);
+  scenes.add<mchamber>(SceneId::MChamber);
+}
 
 }  // namespace zv
