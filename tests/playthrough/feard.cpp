@@ -145,9 +145,6 @@ void catchTheEaternianChalice(Journey& journey) {
   STEP(jumpIntoThePit(journey));
   STEP(fallToTheBottom(journey));
   EXPECT_TRUE(journey.world().haseaternianchalice);
-  // The way on lies below, in another land; for now he climbs back out of the pit.
-  STEP(quitTheFall(journey));
-  STEP(journey.arriveIn(Eaternia4));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ void crossGlyphmoor(Journey& journey);
 void crossEaternia(Journey& journey);
 void crossPartopia(Journey& journey);
 void crossFeard(Journey& journey);
+void crossRelaxia(Journey& journey);
 void crossNumerica(Journey& journey);
 
 }  // namespace zv

@@ -1,4 +1,4 @@
-// From the singer's hall back round by the castle, where the heart waits, to the Glyphmoor crossroads and
+// From the castle, where the heart waits, to the Glyphmoor crossroads and
 // south under the shells (hit once) to Numerica: six's sum and the gate, the calculator for zero and his
 // three vats, the cello, nine's mirrors and the Numerican chalice, and the heart for One, whose song stops
 // the shelling and lays the statue piece. Then north again to Glyphmoor, where H puts the statue together for
@@ -21,7 +21,6 @@ constexpr int tries = 5;
 
 // The heart of peace lies in the courtyard, where he left it after X's test.
 void takeTheHeartSouth(Journey& journey) {
-  STEP(journey.go({Eaternia5, Eaternia3, Eaternia2, Eaternia1, Farm, Castle}));
   STEP(journey.touch("heart"_art));
   ASSERT_EQ(journey.world().inventory, ItemId::Heart);
   STEP(journey.go({Home, Alph1, Alph2, Alph3}));

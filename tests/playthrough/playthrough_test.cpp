@@ -12,6 +12,7 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(crossEaternia(journey));
   STEP(crossPartopia(journey));
   STEP(crossFeard(journey));
+  STEP(crossRelaxia(journey));
   STEP(crossNumerica(journey));
 }
 

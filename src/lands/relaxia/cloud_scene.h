@@ -22,7 +22,7 @@ class CloudScene : public WalkScene {
     Point speed;  // points a frame, always whole halves
   };
   // In the order they were made.
-  const std::deque<Puff>& puffs() const { return puffstore; }
+  std::deque<Puff>& puffs() { return puffstore; }
 
  protected:
   using WalkScene::WalkScene;

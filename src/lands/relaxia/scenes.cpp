@@ -2,6 +2,8 @@
 
 #include "lands/relaxia/chamber.h"
 #include "lands/relaxia/mchamber.h"
+#include "lands/relaxia/relaxia1.h"
+#include "lands/relaxia/relaxia2.h"
 #include "lands/relaxia/relaxia3.h"
 
 namespace zv {
@@ -10,6 +12,8 @@ namespace zv {
 // the deptank and its thought chamber, the record Relaxian and his records, the bath keeper and the mud
 // bath, and the Supreme Relaxian's hall. The hub's far side opens on the home kingdom's cave.
 void addRelaxiaScenes(SceneRegistry& scenes) {
+  scenes.add<relaxia1>(SceneId::Relaxia1);
+  scenes.add<relaxia2>(SceneId::Relaxia2);
   scenes.add<relaxia3>(SceneId::Relaxia3);
   scenes.add<chamber>(SceneId::Chamber);
   scenes.add<mchamber>(SceneId::MChamber);

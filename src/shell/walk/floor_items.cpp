@@ -15,8 +15,12 @@ Point beside(const Node& player) {
 }  // namespace
 
 void FloorItems::restore(const Node& player) {
+  for (const ItemId item : here()) put(item, record(item)->place());
+  clearOf(player);
+}
+
+void FloorItems::clearOf(const Node& player) {
   for (const ItemId item : here()) {
-    put(item, record(item)->place());
     if (touching(clip(item), player)) move(item, beside(player));
   }
 }

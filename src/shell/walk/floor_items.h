@@ -22,6 +22,8 @@ class FloorItems {
 
   // Shows what was left here. An item that would lie under `player` is moved beside him.
   void restore(const Node& player);
+  // Moves beside him every item here that lies under `player`.
+  void clearOf(const Node& player);
   void lay(ItemId item, Point place, std::string name);
   // Brings a dropped item here from wherever it lies. False if it lies nowhere.
   bool bring(ItemId item, Point place);

@@ -1,0 +1,33 @@
+#include "lands/relaxia/relaxia2.h"
+
+namespace zv {
+
+void relaxia2::sceneset() {
+  const auto won = [this] { return world.wonrelaxsong; };
+  const auto notWon = [this] { return !world.wonrelaxsong; };
+  show("relaxia2bg"_art);
+  addCharacter(Relaxian, {{.balloon = 333_balloon, .when = won}, {.balloon = 329_balloon, .when = notWon}});
+  addWalls("relaxia2obj"_art);
+  show("relaxiasteam"_art, {452, 324});
+  show("relaxiasteam"_art, {520, 344}).gotoAndPlay(19);
+  show("relaxiabubbles"_art, {420, 352}).gotoAndPlay(9);
+  addPlayer();
+  // The lower Relaxian stands in front of him.
+  addCharacter(Relaxian2, {{.balloon = 332_balloon, .when = won}, {.balloon = 330_balloon, .when = notWon}});
+  addForeground("relaxia2up"_art);
+  addPuffs();
+
+  setDig({.spot = {48, 296}, .landing = {64, 304}, .push = Direction::Right});
+  addExits();
+}
+
+void relaxia2::addExits() {
+  addExit({.zone = topEdge(160, 320), .to = SceneId::Relaxia3, .entry = {480, 560}});
+  addExit({.zone = topEdge(640, 800), .to = SceneId::Relaxia4, .entry = {480, 560}});
+  addExit({.zone = leftEdge(240, 400), .to = SceneId::Relaxia1, .entry = {880, 320}});
+  addExit({.zone = rightEdge(240, 400), .to = SceneId::Cave, .entry = {80, 320}});
+  addExit({.zone = bottomEdge(160, 320), .to = SceneId::Relaxia5, .entry = {480, 80}});
+  addExit({.zone = bottomEdge(640, 800), .to = SceneId::Relaxia6, .entry = {480, 80}});
+}
+
+}  // namespace zv

@@ -1,0 +1,100 @@
+#include "lands/relaxia/cloud_scene.h"
+
+#include "support/game_test.h"
+
+namespace zv {
+namespace {
+
+using enum SceneId;
+
+// In the hub, where he stands still on the stones west of the spring.
+class Puffs : public GameTest {
+ protected:
+  static constexpr Point standing{240, 320};
+
+  Puffs() { enter(Relaxia2, standing); }
+
+  CloudScene& cloudScene() { return dynamic_cast<CloudScene&>(scene()); }
+  CloudScene::Puff& puff(std::size_t which = 0) { return cloudScene().puffs()[which]; }
+
+  // All but the first are sent far off, where he cannot stir them.
+  CloudScene::Puff& onlyPuffAt(Point place) {
+    for (CloudScene::Puff& other : cloudScene().puffs()) other.clip.moveTo({-5000, -5000});
+    puff().clip.moveTo(place);
+    return puff();
+  }
+
+  long puffSounds(const char* name) { return std::ranges::count(sounds(), name); }
+};
+
+TEST_F(Puffs, SixRestingPuffsComeAtRandomPlacesOnEveryVisit) {
+  ASSERT_EQ(cloudScene().puffs().size(), 6u);
+  for (const CloudScene::Puff& each : cloudScene().puffs()) {
+    EXPECT_EQ(each.speed, Point{});
+    EXPECT_GE(each.clip.x, 0);
+    EXPECT_LT(each.clip.x, 930);
+    EXPECT_GE(each.clip.y, 0);
+    EXPECT_LT(each.clip.y, 610);
+  }
+  const Point first = puff().clip.position();
+  enter(Relaxia2, standing);
+  EXPECT_NE(puff().clip.position(), first);
+}
+
+TEST_F(Puffs, APuffIsDrivenAwayFromTheQuarterInWhichHeStands) {
+  struct Row {
+    Point beyond;  // where he stands from the puff
+    Point speed;   // of the puff after one frame
+  };
+  const Row rows[] = {
+      {{0, 0}, {-0.5, -0.5}},   {{119, 119}, {-0.5, -0.5}}, {{-120, 0}, {0.5, -0.5}}, {{50, -1}, {-0.5, 0.5}},
+      {{-1, -120}, {0.5, 0.5}}, {{120, 0}, {0, 0}},         {{0, 120}, {0, 0}},       {{-121, -10}, {0, 0}},
+  };
+  for (const Row& row : rows) {
+    CloudScene::Puff& stirred = onlyPuffAt(standing - row.beyond);
+    stirred.speed = {};
+    frames();
+    EXPECT_EQ(place(), standing);
+    EXPECT_EQ(stirred.speed, row.speed) << "he stands " << row.beyond << " from it";
+  }
+}
+
+TEST_F(Puffs, APushedPuffGathersSpeedThenCoastsToRestWithOneSound) {
+  CloudScene::Puff& stirred = onlyPuffAt(standing);
+  frames(4);
+  EXPECT_EQ(stirred.speed, (Point{-2, -2}));
+  EXPECT_EQ(puffSounds("subbles"), 1) << "only a resting puff sighs";
+
+  const Point out = standing - Point{600, 400};
+  stirred.clip.moveTo(out);
+  frames(4);
+  EXPECT_EQ(stirred.clip.position(), (out - Point{5, 5}));
+  EXPECT_EQ(stirred.speed, Point{});
+  frames();
+  EXPECT_EQ(stirred.clip.position(), (out - Point{5, 5}));
+}
+
+TEST_F(Puffs, TheyHoldStillWhileABalloonIsOpen) {
+  CloudScene::Puff& stirred = onlyPuffAt(standing);
+  stirred.speed = {1.5, -1};
+  scene().balloons.say(329_balloon);
+  frames(5);
+  EXPECT_EQ(stirred.clip.position(), standing);
+  EXPECT_EQ(stirred.speed, (Point{1.5, -1}));
+  EXPECT_EQ(puffSounds("subbles"), 0);
+  closeBalloon();
+  frames();
+  EXPECT_NE(stirred.clip.position(), standing) << "it drifts on once the balloon is closed";
+}
+
+TEST_F(Puffs, AfterTheSongTheySighInBells) {
+  world().wonrelaxsong = true;
+  enter(Relaxia2, standing);
+  onlyPuffAt(standing);
+  frames();
+  EXPECT_EQ(puffSounds("subblesg"), 1);
+  EXPECT_EQ(puffSounds("subbles"), 0);
+}
+
+}  // namespace
+}  // namespace zv
