@@ -11,11 +11,13 @@ constexpr BalloonId takeTheMagnet = 336_balloon;
 constexpr BalloonId afterwards = 340_balloon;
 constexpr Pointing towardTank{{600, 280}};
 constexpr Pointing atMagnet{{648, 340}, 180};
+constexpr Point tubPlace{230, 316};  // the hot tub by the path, which steams
 
 }  // namespace
 
 void relaxia3::sceneset() {
   show("relaxia3bg"_art);
+  show("relaxiasteam"_art, tubPlace);
   addRelaxian();
   addWalls("relaxia3obj"_art);
   addBlocker(Tank, {.onContact = [this](Contact contact) {
