@@ -24,9 +24,15 @@ class DeptankTest : public GameTest {
   int arrows() const { return static_cast<int>(findAll("Arrow"_art).size()); }
   // Into the tank by touches, and through the chamber: flinging every worry, or none.
   void throughTheChamber(bool clearIt) {
+    ASSERT_NO_FATAL_FAILURE(intoTheTank());
+    ASSERT_NO_FATAL_FAILURE(playTheChamber(clearIt));
+  }
+  void intoTheTank() {
     ASSERT_EQ(walkOnto("relaxia3spc"_art), Stopped::Scene);
     ASSERT_EQ(world().scene, Chamber);
     EXPECT_TRUE(world().indeptank);
+  }
+  void playTheChamber(bool clearIt) {
     closeBalloon();
     ASSERT_TRUE(until([this] { return dynamic_cast<const ThoughtChamber&>(scene()).playing(); }, 200));
     if (clearIt) flickWorries(*this);
@@ -83,6 +89,19 @@ TEST_F(DeptankTest, TheRelaxianSendsHimIntoTheTankUntilTheChamberIsWonThenTheMag
   EXPECT_TRUE(world().hasmagnet);
   EXPECT_EQ(arrows(), 0);
   EXPECT_EQ(talkTo("relaxian"_art), afterwards);
+}
+
+// What he carries goes into the tank unseen and is in his hands again beside it.
+TEST_F(DeptankTest, TheCarriedItemGoesThroughTheChamberUnseen) {
+  world().talkeddeptank = true;
+  carry(ItemId::Calculator, {16, -16});
+  enter(Relaxia3, relaxia3::fromHub);
+  ASSERT_NO_FATAL_FAILURE(intoTheTank());
+  EXPECT_EQ(world().carriedClip()->parent(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(playTheChamber(false));
+  EXPECT_EQ(world().inventory, ItemId::Calculator);
+  ASSERT_NE(world().carriedClip()->parent(), nullptr);
+  EXPECT_EQ(world().carriedClip()->position(), relaxia3::fromChamber + world().carryOffset());
 }
 
 // The reward is laid once; a magnet still lying here shows without its arrow, and nothing is announced again.
