@@ -1153,6 +1153,17 @@ const std::vector<ChildGame>& childGames() {
        .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
        .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
        .play = playGhostMaze},
+      // By Relaxia he has the harp from the castle hall, the violin from the Feard maze and the xylophone
+      // from the cave, and the Supreme Relaxian's retry offer names all three.
+      {.name = "Relaxia battle",
+       .scene = SceneId::Test8,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Relaxia,
+                     {InstrumentId::Harp, InstrumentId::Violin, InstrumentId::Xylophone});
+           },
+       .verdict = byStage,
+       .play = playStage},
       {.name = "thought chamber",
        .scene = SceneId::Chamber,
        .verdict = byFlag(&WorldState::wondeptank, SceneId::Chamber, chamberLost),

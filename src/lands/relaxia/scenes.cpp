@@ -5,6 +5,7 @@
 #include "lands/relaxia/relaxia1.h"
 #include "lands/relaxia/relaxia2.h"
 #include "lands/relaxia/relaxia3.h"
+#include "lands/relaxia/relaxia6.h"
 
 namespace zv {
 
@@ -17,6 +18,7 @@ void addRelaxiaScenes(SceneRegistry& scenes) {
   scenes.add<relaxia3>(SceneId::Relaxia3);
   scenes.add<chamber>(SceneId::Chamber);
   scenes.add<mchamber>(SceneId::MChamber);
+  scenes.add<relaxia6>(SceneId::Relaxia6);
 }
 
 }  // namespace zv
