@@ -1,7 +1,9 @@
 // Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
-// east to the hub and down to the Supreme Relaxian, whose song lays out the battery; back to the hub, and
-// home to the kingdom through the cave, where the dynamite man clears the rocks.
+// east to the hub and up to the deptank, where every worry in the thought chamber is flung away for the
+// magnet; back down past the hub to the Supreme Relaxian, whose song lays out the battery; back to the hub,
+// and home to the kingdom through the cave, where the dynamite man clears the rocks.
 
+#include "lands/relaxia/chamber_player.h"
 #include "playthrough/journey.h"
 
 namespace zv {
@@ -14,6 +16,27 @@ void landInRelaxia(Journey& journey) {
   EXPECT_EQ(journey.place(), (Point{480, 256})) << "he does not land on the pillow";
   EXPECT_TRUE(journey.completed(QuestId::ReachPitBottom));
   EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::BottomlessPit), 1);
+}
+
+// The deptank Relaxian sends him into his tank; he flings every worry off the dark water, and climbs out to
+// the magnet laid beside the tank, which he leaves there for now.
+void clearTheDeptank(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia3}));
+  STEP(journey.meet("relaxian"_art));
+  ASSERT_TRUE(journey.world().talkeddeptank);
+  ASSERT_NE(journey.walkOnto("relaxia3spc"_art), Stopped::NoWay);
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Chamber; }, 10)) << "the tank stays shut";
+  journey.closeBalloon();
+  STEP(flickWorries(journey));
+  for (int frame = 0; frame < 100 && journey.world().scene == Chamber; ++frame) {
+    if (journey.balloon() != 0) journey.closeBalloon();
+    journey.frames();
+  }
+  STEP(journey.arriveIn(Relaxia3));
+  ASSERT_TRUE(journey.world().wondeptank) << "a worry was left in the chamber";
+  EXPECT_TRUE(journey.completed(QuestId::ClearChamber));
+  EXPECT_TRUE(journey.find("magnet"_art)) << "no magnet beside the tank";
+  EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::Deptank), 1);
 }
 
 void winTheBattery(Journey& journey) {
@@ -36,6 +59,7 @@ void goHomeThroughTheCave(Journey& journey) {
 
 void crossRelaxia(Journey& journey) {
   STEP(landInRelaxia(journey));
+  STEP(clearTheDeptank(journey));
   STEP(winTheBattery(journey));
   STEP(goHomeThroughTheCave(journey));
 }
