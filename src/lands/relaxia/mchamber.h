@@ -20,7 +20,11 @@ class mchamber : public ThoughtChamber {
   void flung(int index) override;
   void sessionEnd();
   void showScore() { replay.show("Thoughts = " + std::to_string(thoughts)); }
-  void showTime(std::string text) { Timelabel.field("mdtext").text = std::move(text); }
+  // An empty label is not shown at all.
+  void showTime(std::string text) {
+    Timelabel.visible = !text.empty();
+    Timelabel.field("mdtext").text = std::move(text);
+  }
 
   Replay replay{*this, "mdeptanktext"_art, {480, 600}};
   Clip Timelabel = clip("mdeptanktimetext"_art, {480, 16});
