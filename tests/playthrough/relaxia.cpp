@@ -1,9 +1,11 @@
 // Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
 // east to the hub and up to the deptank, where every worry in the thought chamber is flung away for the
-// magnet; back down past the hub to the Supreme Relaxian, whose song lays out the battery; back to the hub,
-// and home to the kingdom through the cave, where the dynamite man clears the rocks.
+// magnet; up to the record Relaxian, whose records he blows clean for the trombone, and down to the Supreme
+// Relaxian, whose song lays out the battery; back to the hub, and home to the kingdom through the cave, where
+// the dynamite man clears the rocks.
 
 #include "lands/relaxia/chamber_player.h"
+#include "lands/relaxia/record_player.h"
 #include "playthrough/journey.h"
 
 namespace zv {
@@ -39,6 +41,20 @@ void clearTheDeptank(Journey& journey) {
   EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::Deptank), 1);
 }
 
+void cleanTheRecords(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia4}));
+  STEP(journey.meet("relaxian"_art));
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Record; }, 10));
+  journey.closeBalloon();
+  STEP(cleanRecords(journey));
+  ASSERT_EQ(journey.balloon(), recordWon) << "the bottle ran dry";
+  journey.closeBalloon();
+  STEP(journey.arriveIn(Relaxia4));
+  EXPECT_TRUE(journey.completed(QuestId::CleanRecords));
+  STEP(journey.touch("trombone"_art));
+  EXPECT_TRUE(journey.world().hastrombone);
+}
+
 void winTheBattery(Journey& journey) {
   STEP(journey.go({Relaxia2, Relaxia6}));
   STEP(journey.winSong("supremerelaxian"_art,
@@ -60,6 +76,7 @@ void goHomeThroughTheCave(Journey& journey) {
 void crossRelaxia(Journey& journey) {
   STEP(landInRelaxia(journey));
   STEP(clearTheDeptank(journey));
+  STEP(cleanTheRecords(journey));
   STEP(winTheBattery(journey));
   STEP(goHomeThroughTheCave(journey));
 }

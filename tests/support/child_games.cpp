@@ -34,6 +34,8 @@
 #include "lands/partopia/dumpster_plan.h"
 #include "lands/relaxia/chamber_plan.h"
 #include "lands/relaxia/mchamber.h"
+#include "lands/relaxia/mrecord.h"
+#include "lands/relaxia/record_plan.h"
 #include "music/compose.h"
 #include "shell/alphabet.h"
 #include "stages/stage.h"
@@ -995,6 +997,42 @@ void playGhostMaze(Child& child) {
   child.release();
 }
 
+// The record and its dust as the child saw them, while the record is out of its sleeve.
+std::optional<RecordSight> recordSeen(const Child& child) {
+  const std::optional<Glance> record = child.seenOne("records"_art);
+  const std::optional<Glance> sleeve = child.seenOne("covers"_art);
+  if (!record || !sleeve || sleeve->place.x > RecordCleaning::sleeveOff) return std::nullopt;
+  RecordSight sight{.centre = record->box.centre(), .radius = record->box.width() / 2};
+  for (const Glance& speck : child.seen("dust"_art)) sight.specks.push_back(speck.place);
+  return sight;
+}
+
+// Once the record is out and its dust has lain still for a look, sprays where the plan says, then waits to
+// see what came of it.
+void playRecordCleaning(Child& child) {
+  closeOpening(child);
+  const Duster duster(Child::aimError);
+  std::vector<Point> before;
+  while (child.playing()) {
+    child.frames();
+    const std::optional<RecordSight> seen = recordSeen(child);
+    if (!seen || std::exchange(before, seen->specks) != seen->specks) continue;
+    if (const std::optional<Point> spray = duster.next(*seen)) {
+      child.tap(*spray);
+      child.frames(Child::lagFrames);
+      before.clear();
+    }
+  }
+}
+
+// Won at the first refill of the bottle, five records on; lost when it runs dry first.
+Verdict recordReplayVerdict(const Session& session) {
+  const auto* game = dynamic_cast<const mrecord*>(&session.scene());
+  if (!game || game->phase() == RecordCleaning::Phase::Over) return Verdict::Lost;
+  const bool refilled = game->reached() > RecordCleaning::winningRecords && game->sprays() <= 16;
+  return refilled ? Verdict::Won : Verdict::Undecided;
+}
+
 }  // namespace
 
 const std::vector<ChildGame>& childGames() {
@@ -1172,6 +1210,17 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::MChamber,
        .verdict = mchamberVerdict,
        .play = playThoughtChamber},
+      // The bottle never empties by itself.
+      {.name = "record cleaning",
+       .scene = SceneId::Record,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonrecord, SceneId::Record, recordOutOfAir),
+       .play = playRecordCleaning},
+      {.name = "record replay",
+       .scene = SceneId::MRecord,
+       .hasClock = false,
+       .verdict = recordReplayVerdict,
+       .play = playRecordCleaning},
   };
   return games;
 }

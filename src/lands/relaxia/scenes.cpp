@@ -2,9 +2,12 @@
 
 #include "lands/relaxia/chamber.h"
 #include "lands/relaxia/mchamber.h"
+#include "lands/relaxia/mrecord.h"
+#include "lands/relaxia/record.h"
 #include "lands/relaxia/relaxia1.h"
 #include "lands/relaxia/relaxia2.h"
 #include "lands/relaxia/relaxia3.h"
+#include "lands/relaxia/relaxia4.h"
 #include "lands/relaxia/relaxia6.h"
 
 namespace zv {
@@ -18,7 +21,10 @@ void addRelaxiaScenes(SceneRegistry& scenes) {
   scenes.add<relaxia3>(SceneId::Relaxia3);
   scenes.add<chamber>(SceneId::Chamber);
   scenes.add<mchamber>(SceneId::MChamber);
+  scenes.add<relaxia4>(SceneId::Relaxia4);
   scenes.add<relaxia6>(SceneId::Relaxia6);
+  scenes.add<record>(SceneId::Record);
+  scenes.add<mrecord>(SceneId::MRecord);
 }
 
 }  // namespace zv
