@@ -772,13 +772,14 @@ void playBonePicking(Child& child) {
   }
 }
 
-// Flicks the worry with the shortest way off the field, one after another, leaving alone for a moment those
-// that he has just flicked, which he still sees where they were.
+// Flicks the worry with the shortest way off the field, one after another, moving his finger over to each,
+// and leaving alone for a moment those that he has just flicked, which he still sees where they were.
 void playThoughtChamber(Child& child) {
   constexpr int remembered = Child::lagFrames + WorryFlicker::slideFrames + 2;
   closeOpening(child);
   const WorryFlicker flicker;
   std::deque<std::pair<Point, int>> flicked;  // where he grabbed, and how many frames ago
+  Point finger = playArea.centre();
   while (child.playing()) {
     std::vector<Rect> worries;
     for (const Glance& glance : child.seenAll()) {
@@ -789,6 +790,10 @@ void playThoughtChamber(Child& child) {
     const std::optional<Flick> flick = flicker.next(worries, leftAlone);
     int spent = 1;
     if (flick) {
+      // His finger has to get there first: a frame for every fifth of the screen, and two to aim.
+      const int reach =
+          2 + static_cast<int>(std::hypot(flick->grab.x - finger.x, flick->grab.y - finger.y) / 192);
+      child.frames(reach);
       Point at = flick->grab;
       child.press(at);
       for (int step = 0; step < flick->steps; ++step) {
@@ -797,7 +802,8 @@ void playThoughtChamber(Child& child) {
         child.move(at);
       }
       child.release();
-      spent = flick->steps;
+      finger = at;
+      spent = reach + flick->steps;
       flicked.emplace_back(flick->grab, 0);
     } else {
       child.frames();
