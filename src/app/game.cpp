@@ -8,6 +8,7 @@
 #include "lands/numerica/scenes.h"
 #include "lands/partopia/scenes.h"
 #include "lands/relaxia/scenes.h"
+#include "lands/techville/scenes.h"
 #include "stages/scenes.h"
 #include "story/scenes.h"
 
@@ -26,6 +27,7 @@ const SceneRegistry& allScenes() {
     addFeardScenes(scenes);
     addNumericaScenes(scenes);
     addRelaxiaScenes(scenes);
+    addTechvilleScenes(scenes);
     return scenes;
   }();
   return registry;

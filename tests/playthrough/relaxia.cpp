@@ -1,9 +1,11 @@
 // Out of the pit's mouth onto the landing's pillow, which completes the fall's quest and unlocks its replay;
-// east to the hub, up to the record Relaxian, whose records he blows clean for the trombone, and down to the
-// Supreme Relaxian, whose song lays out the battery, which he takes down to the bath keeper, and rubs the
-// Relaxian chalice out of the mud bath; back to the hub, and home to the kingdom through the cave, where the
-// dynamite man clears the rocks.
+// east to the hub and up to the deptank, where every worry in the thought chamber is flung away for the
+// magnet; up to the record Relaxian, whose records he blows clean for the trombone, and down to the Supreme
+// Relaxian, whose song lays out the battery, which he takes down to the bath keeper, and rubs the Relaxian
+// chalice out of the mud bath; back to the hub, and home to the kingdom through the cave, where the dynamite
+// man clears the rocks.
 
+#include "lands/relaxia/chamber_player.h"
 #include "lands/relaxia/mud_player.h"
 #include "lands/relaxia/record_player.h"
 #include "playthrough/journey.h"
@@ -18,6 +20,27 @@ void landInRelaxia(Journey& journey) {
   EXPECT_EQ(journey.place(), (Point{480, 256})) << "he does not land on the pillow";
   EXPECT_TRUE(journey.completed(QuestId::ReachPitBottom));
   EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::BottomlessPit), 1);
+}
+
+// The deptank Relaxian sends him into his tank; he flings every worry off the dark water, and climbs out to
+// the magnet laid beside the tank, which he leaves there for now.
+void clearTheDeptank(Journey& journey) {
+  STEP(journey.go({Relaxia2, Relaxia3}));
+  STEP(journey.meet("relaxian"_art));
+  ASSERT_TRUE(journey.world().talkeddeptank);
+  ASSERT_NE(journey.walkOnto("relaxia3spc"_art), Stopped::NoWay);
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Chamber; }, 10)) << "the tank stays shut";
+  journey.closeBalloon();
+  STEP(flickWorries(journey));
+  for (int frame = 0; frame < 100 && journey.world().scene == Chamber; ++frame) {
+    if (journey.balloon() != 0) journey.closeBalloon();
+    journey.frames();
+  }
+  STEP(journey.arriveIn(Relaxia3));
+  ASSERT_TRUE(journey.world().wondeptank) << "a worry was left in the chamber";
+  EXPECT_TRUE(journey.completed(QuestId::ClearChamber));
+  EXPECT_TRUE(journey.find("magnet"_art)) << "no magnet beside the tank";
+  EXPECT_EQ(std::ranges::count(journey.world().completedgames, MinigameId::Deptank), 1);
 }
 
 void cleanTheRecords(Journey& journey) {
@@ -76,6 +99,7 @@ void goHomeThroughTheCave(Journey& journey) {
 
 void crossRelaxia(Journey& journey) {
   STEP(landInRelaxia(journey));
+  STEP(clearTheDeptank(journey));
   STEP(cleanTheRecords(journey));
   STEP(winTheBattery(journey));
   STEP(findTheChalice(journey));

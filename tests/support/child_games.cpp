@@ -32,6 +32,8 @@
 #include "lands/numerica/vats_plan.h"
 #include "lands/partopia/burger_plan.h"
 #include "lands/partopia/dumpster_plan.h"
+#include "lands/relaxia/chamber_plan.h"
+#include "lands/relaxia/mchamber.h"
 #include "lands/relaxia/mmudbath.h"
 #include "lands/relaxia/mrecord.h"
 #include "lands/relaxia/mud_plan.h"
@@ -772,6 +774,54 @@ void playBonePicking(Child& child) {
   }
 }
 
+// Flicks the worry with the shortest way off the field, one after another, moving his finger over to each,
+// and leaving alone for a moment those that he has just flicked, which he still sees where they were.
+void playThoughtChamber(Child& child) {
+  constexpr int remembered = Child::lagFrames + WorryFlicker::slideFrames + 2;
+  closeOpening(child);
+  const WorryFlicker flicker;
+  std::deque<std::pair<Point, int>> flicked;  // where he grabbed, and how many frames ago
+  Point finger = playArea.centre();
+  while (child.playing()) {
+    std::vector<Rect> worries;
+    for (const Glance& glance : child.seenAll()) {
+      if (std::ranges::count(worrySymbols, glance.symbol) > 0) worries.push_back(glance.box);
+    }
+    std::vector<Point> leftAlone;
+    for (const auto& [at, age] : flicked) leftAlone.push_back(at);
+    const std::optional<Flick> flick = flicker.next(worries, leftAlone);
+    int spent = 1;
+    if (flick) {
+      // His finger has to get there first: a frame for every fifth of the screen, and two to aim.
+      const int reach =
+          2 + static_cast<int>(std::hypot(flick->grab.x - finger.x, flick->grab.y - finger.y) / 192);
+      child.frames(reach);
+      Point at = flick->grab;
+      child.press(at);
+      for (int step = 0; step < flick->steps; ++step) {
+        child.frames();
+        at = at + flick->step;
+        child.move(at);
+      }
+      child.release();
+      finger = at;
+      spent = reach + flick->steps;
+      flicked.emplace_back(flick->grab, 0);
+    } else {
+      child.frames();
+    }
+    for (auto& [at, age] : flicked) age += spent;
+    while (!flicked.empty() && flicked.front().second > remembered) flicked.pop_front();
+  }
+}
+
+// Won once the first session ends clear; lost when a worry is left at a session's end.
+Verdict mchamberVerdict(const Session& session) {
+  const auto* game = dynamic_cast<const mchamber*>(&session.scene());
+  if (!game || game->over()) return Verdict::Lost;
+  return game->session() > 1 ? Verdict::Won : Verdict::Undecided;
+}
+
 // Won when the king's flag is set; lost at either tip, or when the table is left.
 Verdict bonepickVerdict(const Session& session) {
   if (session.world().wonmeat) return Verdict::Won;
@@ -1211,6 +1261,14 @@ const std::vector<ChildGame>& childGames() {
            },
        .verdict = byStage,
        .play = playStage},
+      {.name = "thought chamber",
+       .scene = SceneId::Chamber,
+       .verdict = byFlag(&WorldState::wondeptank, SceneId::Chamber, chamberLost),
+       .play = playThoughtChamber},
+      {.name = "thought chamber replay",
+       .scene = SceneId::MChamber,
+       .verdict = mchamberVerdict,
+       .play = playThoughtChamber},
       // The bottle never empties by itself.
       {.name = "record cleaning",
        .scene = SceneId::Record,

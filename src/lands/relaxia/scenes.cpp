@@ -1,11 +1,14 @@
 #include "lands/relaxia/scenes.h"
 
+#include "lands/relaxia/chamber.h"
+#include "lands/relaxia/mchamber.h"
 #include "lands/relaxia/mmudbath.h"
 #include "lands/relaxia/mrecord.h"
 #include "lands/relaxia/mudbath.h"
 #include "lands/relaxia/record.h"
 #include "lands/relaxia/relaxia1.h"
 #include "lands/relaxia/relaxia2.h"
+#include "lands/relaxia/relaxia3.h"
 #include "lands/relaxia/relaxia4.h"
 #include "lands/relaxia/relaxia5.h"
 #include "lands/relaxia/relaxia6.h"
@@ -18,6 +21,9 @@ namespace zv {
 void addRelaxiaScenes(SceneRegistry& scenes) {
   scenes.add<relaxia1>(SceneId::Relaxia1);
   scenes.add<relaxia2>(SceneId::Relaxia2);
+  scenes.add<relaxia3>(SceneId::Relaxia3);
+  scenes.add<chamber>(SceneId::Chamber);
+  scenes.add<mchamber>(SceneId::MChamber);
   scenes.add<relaxia4>(SceneId::Relaxia4);
   scenes.add<relaxia5>(SceneId::Relaxia5);
   scenes.add<relaxia6>(SceneId::Relaxia6);
