@@ -71,6 +71,33 @@ TEST_F(MudReplay, AFindScoresTheChargeLeftAndRefillsALittleLess) {
   ASSERT_TRUE(until([this] { return game().charge() == 240; }, 200));
 }
 
+// The rub that takes the last of the charge and the last of the mud is a find, worth nothing, and the game
+// goes on with a fresh battery.
+TEST_F(MudReplay, AFindOnTheLastRubScoresNothingAndGoesOn) {
+  const Random dice = platform().random;
+  startWithABigThing();
+  closeBalloon();
+  frames();
+  findOne();
+  ASSERT_EQ(game().finds(), 1);
+  const int rubsNeeded = (MudRubbing::fullCharge - game().charge()) / MudRubbing::rubCost;
+
+  // The same bath again, with all the spare charge spent first, in a corner where no thing lies.
+  platform().random = dice;
+  startWithABigThing();
+  closeBalloon();
+  frames();
+  press({40, 600});
+  for (int rub = 0; rub < MudRubbing::fullCharge / MudRubbing::rubCost - rubsNeeded; ++rub, frames())
+    move({40.0 + rub % 2, 600});
+  release();
+  findOne();
+  ASSERT_EQ(game().finds(), 1) << "the battery died first";
+  EXPECT_EQ(game().score(), 0);
+  EXPECT_FALSE(game().batteryIsDead());
+  ASSERT_TRUE(until([this] { return game().charge() == 245; }, 200));
+}
+
 // The battery dies with the thing shown over the mud; it goes back under it for the retry panel.
 TEST_F(MudReplay, TheDeadBatteryShowsWhereTheThingWas) {
   start();
