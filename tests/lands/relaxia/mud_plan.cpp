@@ -8,13 +8,15 @@
 namespace zv {
 namespace {
 
-constexpr int reach =
-    3;  // cells a rub takes on each side of the finger's cell (the sixth is on the far side)
+// A rub takes three cells on each side of the finger's cell, counting that cell on the far side.
+constexpr int reach = 3;
+// How far round what shows he looks for mud that may still lie on it.
 constexpr int widestRing = 3;
+// The farthest a finger slides in a frame before he would rather lift it and put it down again.
 constexpr double longestSlide = 64;
-constexpr Rect nearQuitButton{840, -40, 1000, 120};  // the button and a slip round it
-constexpr Point besideQuitButton{824,
-                                 136};  // how far round what shows he looks for mud that may still lie on it
+// The story's quit button and a slip round it, and where he puts his finger down instead.
+constexpr Rect nearQuitButton{840, -40, 1000, 120};
+constexpr Point besideQuitButton{824, 136};
 
 int cellOf(double point) { return static_cast<int>(std::floor(point / MudSight::cell)); }
 
