@@ -139,5 +139,24 @@ TEST_F(Landing, TheRelaxiansSayOtherThingsOnceTheSongIsWon) {
   }
 }
 
+TEST_F(Landing, EveryWayOutOfTheHubLeadsWhereItShould) {
+  struct Row {
+    SceneId to;
+    Point entry;
+  };
+  const Row rows[] = {
+      {Relaxia3, {480, 560}}, {Relaxia4, {480, 560}}, {Relaxia1, {880, 320}},
+      {Cave, {80, 320}},      {Relaxia5, {480, 80}},  {Relaxia6, {480, 80}},
+  };
+  for (const Row& row : rows) {
+    enter(Relaxia2, {480, 232});
+    EXPECT_EQ(walkOut(row.to), Stopped::Scene) << row.to;
+    EXPECT_EQ(world().scene, row.to);
+    if (dynamic_cast<WalkScene*>(&scene())) {
+      EXPECT_EQ(place(), row.entry) << row.to;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv
