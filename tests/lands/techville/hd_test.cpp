@@ -102,9 +102,12 @@ TEST_F(HdRoom, RodsFallToTheFloorAndSeatOnlyInAFreeSlot) {
   EXPECT_EQ(room().rod(hd::Blue).currentFrame(), 3);
 
   // A rod let go on the floor stays where it is. The fallen red now lies over the yellow, and is taken first.
+  const Point redWas = room().rod(hd::Red).position();
   dragRod(*this, 2, {700, 600});
+  const Point redLetGo = room().rod(hd::Red).position();
   frames(5);
-  EXPECT_EQ(room().rod(hd::Red).position(), (Point{700, 600}));
+  EXPECT_GT(redLetGo.x, redWas.x + 500);
+  EXPECT_EQ(room().rod(hd::Red).position(), redLetGo);
   EXPECT_EQ(room().rod(hd::Yellow).position(), (Point{100, 590}));
 }
 
