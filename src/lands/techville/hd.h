@@ -67,15 +67,15 @@ class hd : public Scene {
   Clip Hdholo = clip("hdholo"_art, hologramPlace);
   std::array<Clip*, 3> rods_{&Hdrr, &Hdrb, &Hdry};
 
-  Channel Hum;       // the computer's
-  Channel HoloHum;   // the hologram's
+  Channel Hum;      // the computer's
+  Channel HoloHum;  // the hologram's
   bool stopscene = true;
   bool sdon = true;
   bool shadeup = true;
   bool computer = false;
   bool holoon = false;
   bool found1 = false, found2 = false, found3 = false;
-  std::array<int, 3> seatedIn_{};    // the slot of each rod, 0 for none
+  std::array<int, 3> seatedIn_{};  // the slot of each rod, 0 for none
   std::array<double, 3> fallspeed_{1, 1, 1};
   std::optional<int> clickedon;
   Point grab;  // the pointer less the held rod's place

@@ -12,15 +12,15 @@ void tech5::sceneset() {
   show("tech5bg"_art);
   Techlord.scaleX = -1;
   const auto intoTheRoom = [this] { enterRoom(); };
-  addCharacter(Techlord, {
-                             {.balloon = asksForHd,
-                              .when = [this] { return !world.wonhd; },
-                              .then = [this] { world.addQuest(QuestId::SolveHdRoom); },
-                              .afterClose = intoTheRoom},
-                             {.balloon = floorFiveOpen,
-                              .when = [this] { return world.wonhd; },
-                              .afterClose = intoTheRoom},
-                         });
+  addCharacter(
+      Techlord,
+      {
+          {.balloon = asksForHd,
+           .when = [this] { return !world.wonhd; },
+           .then = [this] { world.addQuest(QuestId::SolveHdRoom); },
+           .afterClose = intoTheRoom},
+          {.balloon = floorFiveOpen, .when = [this] { return world.wonhd; }, .afterClose = intoTheRoom},
+      });
   addWalls("tech5obj"_art);
   addPlayer();
   // The front of the racks: he walks behind it, and it stops him as any wall does.

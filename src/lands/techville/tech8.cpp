@@ -32,22 +32,24 @@ void tech8::sceneset() {
   const auto hidesQmark = [this] { Qmark.removeFromParent(); };
   // The locker is tested before him, so one step into both raises only the locker's words.
   addBlocker(Locker, {.talks = {{.balloon = lockerShut, .when = shut, .then = hidesQmark}}});
-  addCharacter(Techlord, {
-                             {.balloon = lockerShut,
-                              .when = shut,
-                              .then =
-                                  [=, this] {
-                                    world.addQuest(QuestId::OpenLocker);
-                                    hidesQmark();
-                                  }},
-                             {.balloon = lockerOpen, .when = [this] { return world.lockeropen; }, .then = hidesQmark},
-                         });
+  addCharacter(Techlord,
+               {
+                   {.balloon = lockerShut,
+                    .when = shut,
+                    .then =
+                        [=, this] {
+                          world.addQuest(QuestId::OpenLocker);
+                          hidesQmark();
+                        }},
+                   {.balloon = lockerOpen, .when = [this] { return world.lockeropen; }, .then = hidesQmark},
+               });
   addPlayer(Facing::Right);
   // He walks in front of the locker's door, so it is drawn over him.
   add(Locker);
   Locker.gotoAndStop(world.lockeropen ? 2 : 1);
   if (!world.lockeropen) add(Key);
-  if (world.droppedsynth && !world.hassynth) offerInstrument(InstrumentId::Synth, {.place = synthPlace, .undoesStep = true});
+  if (world.droppedsynth && !world.hassynth)
+    offerInstrument(InstrumentId::Synth, {.place = synthPlace, .undoesStep = true});
   if (Clip* carried = carriedHere()) add(*carried);
   if (!world.droppedsynth) add(Qmark);
 

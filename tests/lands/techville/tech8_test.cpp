@@ -15,10 +15,10 @@ TEST(MagnetPull, DrawsTheKeyLeftAndTowardsTheMagnetsHeight) {
   };
   const Point key{800, 344};
   const Case cases[] = {
-      {{300, 344}, {-3, 0}},    // level with it, 500 to the left
-      {{1300, 344}, {-3, 0}},   // to its right, and still it goes left
-      {{800, 444}, {0, 15}},    // straight below at 100
-      {{800, 344}, {0, 0}},     // on it: no way to go, so it stays
+      {{300, 344}, {-3, 0}},   // level with it, 500 to the left
+      {{1300, 344}, {-3, 0}},  // to its right, and still it goes left
+      {{800, 444}, {0, 15}},   // straight below at 100
+      {{800, 344}, {0, 0}},    // on it: no way to go, so it stays
   };
   for (const auto& [magnet, step] : cases) {
     const Point pulled = tech8::stepTowards(key, magnet, tech8::pull, -1);
@@ -75,9 +75,8 @@ TEST_F(FloorFive, TheMagnetDrawsTheKeyOutAndTheLockerOpensForTheSynth) {
   walkTo({192, 296});
   EXPECT_TRUE(world().hassynth);
   EXPECT_THAT(world().hasinstrument, Contains(InstrumentId::Synth));
-  EXPECT_FALSE(std::ranges::any_of(findAll("synth"_art), [](const Clip* synth) {
-    return synth->position() == tech8::synthPlace;
-  }));
+  EXPECT_FALSE(std::ranges::any_of(findAll("synth"_art),
+                                   [](const Clip* synth) { return synth->position() == tech8::synthPlace; }));
 }
 
 // The key's words open in the very frame in which he steps out by the west edge: he stays.
