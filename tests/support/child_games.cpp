@@ -38,6 +38,7 @@
 #include "lands/relaxia/mrecord.h"
 #include "lands/relaxia/mud_plan.h"
 #include "lands/relaxia/record_plan.h"
+#include "lands/techville/hd_plan.h"
 #include "music/compose.h"
 #include "shell/alphabet.h"
 #include "stages/stage.h"
@@ -1094,6 +1095,46 @@ Verdict mudReplayVerdict(const Session& session) {
 
 }  // namespace
 
+// The hd room as the child goes about it: once the cover is gone, the shade, then the switch until the screen
+// is seen lit, then each rod into its slot until it is seen seated there. A miss is seen and tried again.
+void playHdRoom(Child& child) {
+  child.closeBalloonSeen();
+  if (!child.waitToSee([](const Child& c) { return !c.seenOne("sd"_art) && c.balloonSeen() == 0; })) return;
+  const auto look = [&child] {
+    child.frames(Child::lagFrames + 2);
+    return child.playing();
+  };
+  while (child.playing()) {
+    const std::optional<Glance> shade = child.seenOne("hdshade"_art);
+    if (!shade || shade->place.y > -200) break;
+    child.tap(hdplan::shadeTap(shade->box));
+    if (!look()) return;
+  }
+  while (child.playing()) {
+    const std::optional<Glance> screen = child.seenOne("hdscreen"_art);
+    if (!screen || screen->frame > 1) break;
+    child.tap(hdplan::switchTap);
+    if (!look()) return;
+  }
+  for (const hdplan::RodGoal& goal : hdplan::rodGoals) {
+    while (child.playing()) {
+      const std::optional<Glance> rod = child.seenOne(goal.symbol);
+      if (!rod) return;
+      if (rod->place.x == 124 && std::abs(rod->place.y - goal.target.y) <= 2) break;  // seated
+      const hdplan::Drag drag = hdplan::dragFor(rod->place, rod->box, goal.target);
+      child.press(drag.from);
+      child.frames(2);
+      child.move((drag.from + drag.to) * 0.5);
+      child.frames(2);
+      child.move(drag.to);
+      child.frames(2);
+      child.release();
+      if (!look()) return;
+    }
+  }
+  child.frames(60);
+}
+
 const std::vector<ChildGame>& childGames() {
   static const std::vector<ChildGame> games{
       {.name = "tutorial battle", .scene = SceneId::Test0, .verdict = byStage, .play = playStage},
@@ -1291,6 +1332,12 @@ const std::vector<ChildGame>& childGames() {
        .hasClock = false,
        .verdict = mudReplayVerdict,
        .play = playMudReplay},
+      // Nothing is lost in the room by waiting.
+      {.name = "hd room",
+       .scene = SceneId::Hd,
+       .hasClock = false,
+       .verdict = byFlag(&WorldState::wonhd, SceneId::Hd),
+       .play = playHdRoom},
   };
   return games;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/walk/walk_scene.h"
+
+namespace zv {
+
+// The second floor of the tower, where the hd room is kept. Its techlord gives the hd room's quest, and
+// each time his words are closed he shows the player into the room; once it is solved he tells floor 5's
+// code. The lift waits by the west wall.
+class tech5 : public WalkScene {
+ public:
+  // From the lift; back from the hd room he comes in where he went.
+  static constexpr Point arrivals[] = {{136, 304}};
+  static constexpr Point techlordPlace{448, 280};
+
+  using WalkScene::WalkScene;
+
+ private:
+  void sceneset() override;
+  void enterRoom();
+
+  Clip Techlord = clip("techlord"_art, techlordPlace);
+  Clip Qmark = clip("qmark"_art, {400, 280});
+};
+
+}  // namespace zv
