@@ -128,7 +128,6 @@ void elevator::testCode() {
 void elevator::ride(int to) {
   presscount = locked;
   doorclose = true;
-  wrongnumber = false;
   wingame = to;
   record(to);
 }

@@ -74,7 +74,6 @@ class elevator : public Scene {
   std::vector<std::string> floorinput;
   bool doorclose = false;
   int wingame = 0;
-  bool wrongnumber = true;
   bool moved = false;
   bool goout = false;
   int etime = 150;

@@ -166,6 +166,7 @@ TEST_F(DataCentre, TheWonSongRunsTheMachinesLaysTheCensusOnceAndPlaysTheBand) {
   const Clip* census = find("census"_art);
   ASSERT_TRUE(census);
   EXPECT_EQ(census->position(), tech3::censusPlace);
+  EXPECT_FALSE(touching(*census, walkScene().dood)) << "he came back clear of it";
   const Clip* arrow = find("Arrow"_art);
   ASSERT_TRUE(arrow);
   EXPECT_EQ(arrow->position(), Point(544, 472));
