@@ -42,6 +42,7 @@ void tech3::sceneset() {
     Machines->gotoAndPlay(1);
   } else {
     Machines->gotoAndStop(stillFrame);
+    show("tech3alarm"_art);
     for (Clip& cloud : cloudstore) add(cloud);
     DA = world.platform.audio.play("dataalert"_sound, {.times = alarmLoops});
     stopAlarm_ = world.sceneEnding.subscribe([this] { DA.stop(); });
