@@ -1,6 +1,8 @@
 #include "lands/techville/scenes.h"
 
+#include "lands/techville/elevator.h"
 #include "lands/techville/hd.h"
+#include "lands/techville/tech3.h"
 #include "lands/techville/tech5.h"
 #include "lands/techville/tech8.h"
 
@@ -13,6 +15,8 @@ void addTechvilleScenes(SceneRegistry& scenes) {
   scenes.add<tech5>(SceneId::Tech5);
   scenes.add<hd>(SceneId::Hd);
   scenes.add<tech8>(SceneId::Tech8);
+  scenes.add<tech3>(SceneId::Tech3);
+  scenes.add<elevator>(SceneId::Elevator);
 }
 
 }  // namespace zv
