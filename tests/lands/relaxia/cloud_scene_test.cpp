@@ -1,5 +1,11 @@
 #include "lands/relaxia/cloud_scene.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "lands/relaxia/relaxia3.h"
+#include "lands/relaxia/relaxia5.h"
+#include "platform/text_field.h"
 #include "support/game_test.h"
 
 namespace zv {
@@ -25,6 +31,37 @@ class Puffs : public GameTest {
   }
 
   long puffSounds(const char* name) { return std::ranges::count(sounds(), name); }
+
+  // Everything shown on the screen, from the bottom up.
+  std::vector<const Node*> drawingOrder() const {
+    std::vector<const Node*> drawn;
+    const auto walk = [&drawn](const auto& self, const Node& node) -> void {
+      if (!node.visible) return;
+      drawn.push_back(&node);
+      for (const Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, platform().display.stage);
+    return drawn;
+  }
+  // The places in that order of the text that announces an unlocked replay, of what he carries, and of the
+  // lowest puff.
+  struct Layers {
+    std::size_t unlockText, carried, lowestPuff;
+  };
+  Layers layers() {
+    const std::vector<const Node*> drawn = drawingOrder();
+    const auto at = [&drawn](const Node* node) {
+      return static_cast<std::size_t>(std::ranges::find(drawn, node) - drawn.begin());
+    };
+    const auto text = std::ranges::find_if(drawn, [](const Node* node) {
+      const auto* field = dynamic_cast<const TextField*>(node);
+      return field && field->text == "MINIGAME UNLOCKED";
+    });
+    std::size_t lowestPuff = drawn.size();
+    for (const CloudScene::Puff& each : cloudScene().puffs())
+      lowestPuff = std::min(lowestPuff, at(&each.clip));
+    return {static_cast<std::size_t>(text - drawn.begin()), at(world().carriedClip()), lowestPuff};
+  }
 };
 
 TEST_F(Puffs, SixRestingPuffsComeAtRandomPlacesOnEveryVisit) {
@@ -94,6 +131,33 @@ TEST_F(Puffs, AfterTheSongTheySighInBells) {
   frames();
   EXPECT_EQ(puffSounds("subblesg"), 1);
   EXPECT_EQ(puffSounds("subbles"), 0);
+}
+
+// A reward laid out as he comes in is announced under the puffs, which drift over it as over the rest of the
+// scene; in the bath keeper's corner what he carries comes over the chalice and its announcement too.
+TEST_F(Puffs, TheyDriftOverTheAnnouncementOfAnUnlockedReplay) {
+  struct Row {
+    SceneId scene;
+    Point entry;
+  };
+  for (const Row& row : {Row{Relaxia3, relaxia3::fromChamber}, Row{Relaxia5, relaxia5::fromHub}}) {
+    world().init();
+    world().musictest = world().talkeddeptank = world().wondeptank = true;
+    world().gavebattery = world().talkedmud = world().wonmud = true;
+    carry(ItemId::Document, {0, 24});
+    enter(row.scene, row.entry);
+    frames();
+    const Layers drawn = layers();
+    ASSERT_LT(drawn.unlockText, drawingOrder().size()) << static_cast<int>(row.scene);
+    EXPECT_LT(drawn.unlockText, drawn.lowestPuff) << static_cast<int>(row.scene);
+    EXPECT_LT(drawn.carried, drawn.lowestPuff) << static_cast<int>(row.scene);
+    if (row.scene == Relaxia5) {
+      EXPECT_LT(drawn.unlockText, drawn.carried);
+      const std::vector<const Node*> order = drawingOrder();
+      EXPECT_LT(std::ranges::find(order, find("relaxianchalice"_art)) - order.begin(),
+                static_cast<std::ptrdiff_t>(drawn.carried));
+    }
+  }
 }
 
 }  // namespace
