@@ -32,35 +32,45 @@ class Puffs : public GameTest {
 
   long puffSounds(const char* name) { return std::ranges::count(sounds(), name); }
 
-  // Everything shown on the screen, from the bottom up.
+  // Everything on the screen, shown or hidden, from the bottom up.
   std::vector<const Node*> drawingOrder() const {
     std::vector<const Node*> drawn;
     const auto walk = [&drawn](const auto& self, const Node& node) -> void {
-      if (!node.visible) return;
       drawn.push_back(&node);
       for (const Node* child : node.children()) self(self, *child);
     };
     walk(walk, platform().display.stage);
     return drawn;
   }
-  // The places in that order of the text that announces an unlocked replay, of what he carries, and of the
-  // lowest puff.
+  // The places in that order of the text that announces an unlocked replay, of what he carries, of the
+  // player's shadow, and of the lowest and the highest puff.
   struct Layers {
-    std::size_t unlockText, carried, lowestPuff;
+    std::size_t unlockText, carried, shadow, lowestPuff, highestPuff;
   };
   Layers layers() {
     const std::vector<const Node*> drawn = drawingOrder();
-    const auto at = [&drawn](const Node* node) {
-      return static_cast<std::size_t>(std::ranges::find(drawn, node) - drawn.begin());
+    const auto at = [&drawn](const auto& wanted) {
+      return static_cast<std::size_t>(std::ranges::find_if(drawn, wanted) - drawn.begin());
     };
-    const auto text = std::ranges::find_if(drawn, [](const Node* node) {
-      const auto* field = dynamic_cast<const TextField*>(node);
-      return field && field->text == "MINIGAME UNLOCKED";
-    });
-    std::size_t lowestPuff = drawn.size();
-    for (const CloudScene::Puff& each : cloudScene().puffs())
-      lowestPuff = std::min(lowestPuff, at(&each.clip));
-    return {static_cast<std::size_t>(text - drawn.begin()), at(world().carriedClip()), lowestPuff};
+    Layers found{
+        .unlockText = at([](const Node* node) {
+          const auto* field = dynamic_cast<const TextField*>(node);
+          return field && field->text == "MINIGAME UNLOCKED";
+        }),
+        .carried = at([this](const Node* node) { return node == world().carriedClip(); }),
+        .shadow = at([](const Node* node) {
+          const auto* clip = dynamic_cast<const Clip*>(node);
+          return clip && clip->symbol().name == "shadguy";
+        }),
+        .lowestPuff = drawn.size(),
+        .highestPuff = 0,
+    };
+    for (const CloudScene::Puff& each : cloudScene().puffs()) {
+      const std::size_t puff = at([&each](const Node* node) { return node == &each.clip; });
+      found.lowestPuff = std::min(found.lowestPuff, puff);
+      found.highestPuff = std::max(found.highestPuff, puff);
+    }
+    return found;
   }
 };
 
@@ -157,6 +167,17 @@ TEST_F(Puffs, TheyDriftOverTheAnnouncementOfAnUnlockedReplay) {
       EXPECT_LT(std::ranges::find(order, find("relaxianchalice"_art)) - order.begin(),
                 static_cast<std::ptrdiff_t>(drawn.carried));
     }
+  }
+}
+
+// Where a foreground lies over the ground, the shadows on it are drawn over the puffs as well.
+TEST_F(Puffs, TheShadowsOnTheGroundLieOverThem) {
+  for (const auto& [scene, entry] : {std::pair{Relaxia1, Point{880, 320}}, std::pair{Relaxia2, standing}}) {
+    enter(scene, entry);
+    frames();
+    const Layers drawn = layers();
+    ASSERT_LT(drawn.shadow, drawingOrder().size()) << static_cast<int>(scene);
+    EXPECT_GT(drawn.shadow, drawn.highestPuff) << static_cast<int>(scene);
   }
 }
 
