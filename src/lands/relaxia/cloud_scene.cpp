@@ -27,6 +27,8 @@ void CloudScene::addPuffs() {
     const double y = random.uniform() * 610;
     add(puffstore.emplace_back(display, Point{x, y}).clip);
   }
+  // Shadows lie on the ground wherever a foreground shows them, and a puff passing over it passes over them.
+  add(items.shadows);
 }
 
 // The newest first, as the sound of the last one disturbed is the one that the effects channel keeps.

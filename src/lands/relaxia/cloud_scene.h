@@ -27,7 +27,7 @@ class CloudScene : public WalkScene {
  protected:
   using WalkScene::WalkScene;
 
-  // Six resting puffs at random places, over everything the scene has added so far.
+  // Six resting puffs at random places, over everything the scene has added so far but the shadows.
   void addPuffs();
   // They drift only while he may walk, once he has stepped and before he picks anything up. A scene that has
   // more to do here calls this too.

@@ -64,7 +64,7 @@ void relaxia3::showTankArrow() {
 void relaxia3::layMagnet() {
   layReward(ItemId::Magnet, magnetPlace, "Magnet!", atMagnet);
   world.droppedmagnet = true;
-  unlockMinigame(MinigameId::Deptank);
+  unlockMinigame(MinigameId::Deptank, 200, this);  // under the puffs, which drift over it
   world.completeQuest(QuestId::ClearChamber);
 }
 

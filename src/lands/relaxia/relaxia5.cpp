@@ -99,7 +99,9 @@ void relaxia5::addMudPits() {
 void relaxia5::addChalice() {
   if (!world.wonmud || world.hasrelaxianchalice) return;
   offerChalice(Land::Relaxia, {.place = {456, 128}, .arrow = Pointing{{416, 152}}});
-  unlockMinigame(MinigameId::MudBath, 0);
+  unlockMinigame(MinigameId::MudBath, 0, this);
+  // What he carries is held up in front of them all, and the puffs come over that.
+  if (Clip* carried = carriedHere()) add(*carried);
 }
 
 }  // namespace zv

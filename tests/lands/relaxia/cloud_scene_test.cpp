@@ -1,5 +1,11 @@
 #include "lands/relaxia/cloud_scene.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "lands/relaxia/relaxia3.h"
+#include "lands/relaxia/relaxia5.h"
+#include "platform/text_field.h"
 #include "support/game_test.h"
 
 namespace zv {
@@ -25,6 +31,47 @@ class Puffs : public GameTest {
   }
 
   long puffSounds(const char* name) { return std::ranges::count(sounds(), name); }
+
+  // Everything on the screen, shown or hidden, from the bottom up.
+  std::vector<const Node*> drawingOrder() const {
+    std::vector<const Node*> drawn;
+    const auto walk = [&drawn](const auto& self, const Node& node) -> void {
+      drawn.push_back(&node);
+      for (const Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, platform().display.stage);
+    return drawn;
+  }
+  // The places in that order of the text that announces an unlocked replay, of what he carries, of the
+  // player's shadow, and of the lowest and the highest puff.
+  struct Layers {
+    std::size_t unlockText, carried, shadow, lowestPuff, highestPuff;
+  };
+  Layers layers() {
+    const std::vector<const Node*> drawn = drawingOrder();
+    const auto at = [&drawn](const auto& wanted) {
+      return static_cast<std::size_t>(std::ranges::find_if(drawn, wanted) - drawn.begin());
+    };
+    Layers found{
+        .unlockText = at([](const Node* node) {
+          const auto* field = dynamic_cast<const TextField*>(node);
+          return field && field->text == "MINIGAME UNLOCKED";
+        }),
+        .carried = at([this](const Node* node) { return node == world().carriedClip(); }),
+        .shadow = at([](const Node* node) {
+          const auto* clip = dynamic_cast<const Clip*>(node);
+          return clip && clip->symbol().name == "shadguy";
+        }),
+        .lowestPuff = drawn.size(),
+        .highestPuff = 0,
+    };
+    for (const CloudScene::Puff& each : cloudScene().puffs()) {
+      const std::size_t puff = at([&each](const Node* node) { return node == &each.clip; });
+      found.lowestPuff = std::min(found.lowestPuff, puff);
+      found.highestPuff = std::max(found.highestPuff, puff);
+    }
+    return found;
+  }
 };
 
 TEST_F(Puffs, SixRestingPuffsComeAtRandomPlacesOnEveryVisit) {
@@ -94,6 +141,44 @@ TEST_F(Puffs, AfterTheSongTheySighInBells) {
   frames();
   EXPECT_EQ(puffSounds("subblesg"), 1);
   EXPECT_EQ(puffSounds("subbles"), 0);
+}
+
+// A reward laid out as he comes in is announced under the puffs, which drift over it as over the rest of the
+// scene; in the bath keeper's corner what he carries comes over the chalice and its announcement too.
+TEST_F(Puffs, TheyDriftOverTheAnnouncementOfAnUnlockedReplay) {
+  struct Row {
+    SceneId scene;
+    Point entry;
+  };
+  for (const Row& row : {Row{Relaxia3, relaxia3::fromChamber}, Row{Relaxia5, relaxia5::fromHub}}) {
+    world().init();
+    world().musictest = world().talkeddeptank = world().wondeptank = true;
+    world().gavebattery = world().talkedmud = world().wonmud = true;
+    carry(ItemId::Document, {0, 24});
+    enter(row.scene, row.entry);
+    frames();
+    const Layers drawn = layers();
+    ASSERT_LT(drawn.unlockText, drawingOrder().size()) << static_cast<int>(row.scene);
+    EXPECT_LT(drawn.unlockText, drawn.lowestPuff) << static_cast<int>(row.scene);
+    EXPECT_LT(drawn.carried, drawn.lowestPuff) << static_cast<int>(row.scene);
+    if (row.scene == Relaxia5) {
+      EXPECT_LT(drawn.unlockText, drawn.carried);
+      const std::vector<const Node*> order = drawingOrder();
+      EXPECT_LT(std::ranges::find(order, find("relaxianchalice"_art)) - order.begin(),
+                static_cast<std::ptrdiff_t>(drawn.carried));
+    }
+  }
+}
+
+// Where a foreground lies over the ground, the shadows on it are drawn over the puffs as well.
+TEST_F(Puffs, TheShadowsOnTheGroundLieOverThem) {
+  for (const auto& [scene, entry] : {std::pair{Relaxia1, Point{880, 320}}, std::pair{Relaxia2, standing}}) {
+    enter(scene, entry);
+    frames();
+    const Layers drawn = layers();
+    ASSERT_LT(drawn.shadow, drawingOrder().size()) << static_cast<int>(scene);
+    EXPECT_GT(drawn.shadow, drawn.highestPuff) << static_cast<int>(scene);
+  }
 }
 
 }  // namespace
