@@ -21,7 +21,7 @@ class tech2 : public WalkScene {
 
   using WalkScene::WalkScene;
 
-  const Clip& cloud() const { return Cloud; }
+  Clip& cloud() { return Cloud; }
 
  private:
   void sceneset() override;
