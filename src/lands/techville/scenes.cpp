@@ -3,7 +3,8 @@
 #include "lands/techville/alley.h"
 #include "lands/techville/tech1.h"
 #include "lands/techville/tech2.h"
-#include "lands/techville/tower_room.h"
+#include "lands/techville/tech4.h"
+#include "lands/techville/tech6.h"
 
 namespace zv {
 

@@ -1,4 +1,5 @@
-#include "lands/techville/tower_room.h"
+#include "lands/techville/tech4.h"
+#include "lands/techville/tech6.h"
 
 #include "support/game_test.h"
 
