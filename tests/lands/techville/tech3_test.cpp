@@ -96,10 +96,9 @@ TEST_F(DataCentre, TheAlarmSmokesAndWhoopsUntilHeLeaves) {
   }
   EXPECT_GE(restarts, 3);
 
-  // The street's door leads back in here for as long as the street is not built; one siren, not two.
   EXPECT_EQ(walkOut(Tech2), Stopped::Scene);
   frames();
-  EXPECT_EQ(alarms(), 1);
+  EXPECT_EQ(alarms(), 0) << "the street hears no siren";
 
   visit();
   world().loadscene = Castle;
