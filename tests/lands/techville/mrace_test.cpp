@@ -59,6 +59,30 @@ TEST_F(RaceReplay, ALapTopsUpTheFuelAndTheTopOfTheGaugeDrinksIt) {
   release();
 }
 
+// Floored down the left side, the car spins in the wide bottom-left bend, and is off again sooner than
+// from any other bend.
+TEST_F(RaceReplay, ASpinInTheBottomLeftBendIsShorter) {
+  start();
+  const auto onLeftSide = [this] {
+    const Point car = game().blueCar().position();
+    return car.x < 130 && car.y > 300;
+  };
+  driveRace(*this, RaceDriver(32, 33), onLeftSide);
+  ASSERT_TRUE(onLeftSide());
+  press(game().pedal().bounds().centre());
+  ASSERT_TRUE(until([this] { return game().spinning(); }, 100));
+  const Point spunAt = game().blueCar().position();
+  EXPECT_LT(spunAt.y, 520);  // in the bend, not yet on the bottom straight
+  int standing = 0;
+  while (game().spinning()) {
+    ++standing;
+    frames();
+  }
+  EXPECT_EQ(standing, mrace::quickSpinFrames);
+  EXPECT_NE(game().blueCar().position(), spunAt);
+  release();
+}
+
 TEST_F(RaceReplay, FollowsTheReplayProtocol) {
   expectReplayProtocol(*this, MinigameId::Race, [this] {
     ASSERT_EQ(balloon(), raceReplayOpening);

@@ -131,6 +131,23 @@ TEST_F(RaceGame, EasingOffBeforeTheBendsWinsTheChaliceAndTheLaterQuest) {
   expectBackOnFloor4();
 }
 
+// The board's design: the red car needs about 868 frames. Kept just out of the red the blue car needs about
+// 743 and wins; kept at cruising speed it needs about 1054 and loses; floored, it spins in every bend.
+TEST_F(RaceGame, OnlyADriverWhoKeepsOutOfTheRedWithoutDawdlingWins) {
+  struct Case {
+    const char* driver;
+    int keptBelow;  // he presses while the gauge shows less, so it tops out here
+    bool wins;
+  };
+  for (const Case& test : {Case{"just out of the red", RaceTrack::spinsFrom - 1, true},
+                           Case{"cruising", 26, false}, Case{"floored", RaceDriver::flatOut, false}}) {
+    SCOPED_TRACE(test.driver);
+    startRacing();
+    driveRace(*this, RaceDriver(test.keptBelow, test.keptBelow));
+    EXPECT_EQ(balloon(), test.wins ? raceWon : raceLost);
+  }
+}
+
 // The button is under the opening balloon; from the countdown on it leaves at once and changes nothing.
 TEST_F(RaceGame, TheQuitButtonLeavesFromTheCountdownOn) {
   start();
