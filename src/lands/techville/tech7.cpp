@@ -57,10 +57,11 @@ void tech7::addLord() {
                });
 }
 
-// The piece goes into the gap in his board, over everything, and is carried no more.
+// The piece goes into the gap in his board, over everything, the balloon too, so that it is seen to go in;
+// it is carried no more.
 void tech7::takePiece() {
   world.gavetrackpiece = true;
-  add(Trackpiece);
+  overlays.add(Trackpiece);
   world.completeQuest(QuestId::BringTrack);
   world.addQuest(QuestId::WinRace);
 }
