@@ -39,6 +39,8 @@
 #include "lands/relaxia/mud_plan.h"
 #include "lands/relaxia/record_plan.h"
 #include "lands/techville/hd_plan.h"
+#include "lands/techville/mrace.h"
+#include "lands/techville/race_plan.h"
 #include "music/compose.h"
 #include "shell/alphabet.h"
 #include "stages/stage.h"
@@ -1093,6 +1095,42 @@ Verdict mudReplayVerdict(const Session& session) {
   return game->batteryIsDead() ? Verdict::Lost : Verdict::Undecided;
 }
 
+// Pedal down on the long straights; from each amber stripe to the green mark past the bends, down only
+// while the gauge shows little, as the race's balloon says.
+void driveRace(Child& child, const RaceDriver& driver) {
+  constexpr Point onPedal = RaceTrack::pedalPlace + Point{64, 68};
+  closeOpening(child);
+  bool held = false;
+  while (child.playing()) {
+    child.frames();
+    const std::optional<Glance> car = child.seenOne("racecar2"_art);
+    const std::optional<Glance> cover = child.seenOne("speedcover"_art);
+    if (!car || !cover) continue;
+    const int gauge = static_cast<int>((cover->place.x - RaceTrack::coverPlace.x) / RaceTrack::coverStep);
+    const bool down = driver.pedalDown({car->place, gauge});
+    if (down && !held) child.press(onPedal);
+    if (!down && held) child.release();
+    held = down;
+  }
+  if (held) child.release();
+}
+
+constexpr int bendGauge = 32;  // where a child who sees late keeps clear of the red
+
+void playRace(Child& child) { driveRace(child, RaceDriver(bendGauge)); }
+
+// In the replay the top of the gauge drinks fuel, so he keeps out of the red on the straights too.
+void playRaceReplay(Child& child) { driveRace(child, RaceDriver(bendGauge, bendGauge + 1)); }
+
+// Won at five laps, as many as the story race asks; lost when the run ends first.
+Verdict raceReplayVerdict(const Session& session) {
+  constexpr int laps = 5;
+  const auto* game = dynamic_cast<const mrace*>(&session.scene());
+  if (!game) return Verdict::Lost;
+  if (game->blueLaps() >= laps) return Verdict::Won;
+  return game->phase() == RaceTrack::Phase::Over ? Verdict::Lost : Verdict::Undecided;
+}
+
 }  // namespace
 
 // The hd room as the child goes about it: once the cover is gone, the shade, then the switch until the screen
@@ -1338,6 +1376,11 @@ const std::vector<ChildGame>& childGames() {
        .hasClock = false,
        .verdict = byFlag(&WorldState::wonhd, SceneId::Hd),
        .play = playHdRoom},
+      {.name = "race",
+       .scene = SceneId::Race,
+       .verdict = byFlag(&WorldState::wontechrace, SceneId::Race, raceLost),
+       .play = playRace},
+      {.name = "race replay", .scene = SceneId::MRace, .verdict = raceReplayVerdict, .play = playRaceReplay},
   };
   return games;
 }

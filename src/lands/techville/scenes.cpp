@@ -3,12 +3,15 @@
 #include "lands/techville/alley.h"
 #include "lands/techville/elevator.h"
 #include "lands/techville/hd.h"
+#include "lands/techville/mrace.h"
+#include "lands/techville/race.h"
 #include "lands/techville/tech1.h"
 #include "lands/techville/tech2.h"
 #include "lands/techville/tech3.h"
 #include "lands/techville/tech4.h"
 #include "lands/techville/tech5.h"
 #include "lands/techville/tech6.h"
+#include "lands/techville/tech7.h"
 #include "lands/techville/tech8.h"
 
 namespace zv {
@@ -26,7 +29,10 @@ void addTechvilleScenes(SceneRegistry& scenes) {
   scenes.add<tech5>(SceneId::Tech5);
   scenes.add<hd>(SceneId::Hd);
   scenes.add<tech6>(SceneId::Tech6);
+  scenes.add<tech7>(SceneId::Tech7);
+  scenes.add<race>(SceneId::Race);
   scenes.add<tech8>(SceneId::Tech8);
+  scenes.add<mrace>(SceneId::MRace);
 }
 
 }  // namespace zv
