@@ -52,5 +52,6 @@ void crossPartopia(Journey& journey);
 void crossFeard(Journey& journey);
 void crossRelaxia(Journey& journey);
 void crossNumerica(Journey& journey);
+void crossTechville(Journey& journey);
 
 }  // namespace zv

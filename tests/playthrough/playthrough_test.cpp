@@ -14,6 +14,7 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(crossFeard(journey));
   STEP(crossRelaxia(journey));
   STEP(crossNumerica(journey));
+  STEP(crossTechville(journey));
 }
 
 TEST(Playthrough, ByTouch) { playAsFarAsItIsBuilt({}); }
