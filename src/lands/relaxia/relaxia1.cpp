@@ -22,6 +22,8 @@ void relaxia1::sceneset() {
   }
   chooseJunk();
   addWalls("relaxia1obj"_art);
+  show("relaxia1swirl"_art, {480, 28});
+  show("relaxia1feather"_art, {448, 80});
   addRelaxians();
   addPlayer();
   // He comes out of the pit's mouth behind the ceiling, and the junk falls past in front of him.

@@ -8,9 +8,12 @@ void relaxia2::sceneset() {
   show("relaxia2bg"_art);
   addCharacter(Relaxian, {{.balloon = 333_balloon, .when = won}, {.balloon = 329_balloon, .when = notWon}});
   addWalls("relaxia2obj"_art);
-  show("relaxiasteam"_art, {452, 324});
-  show("relaxiasteam"_art, {520, 344}).gotoAndPlay(19);
-  show("relaxiabubbles"_art, {420, 352}).gotoAndPlay(9);
+  show("relaxia2spout"_art, {480, 310});
+  show("r6duck"_art, {410, 352});
+  show("r6duck"_art, {560, 326}).gotoAndPlay(25);
+  show("relaxiasteam"_art, {436, 324});
+  show("relaxiasteam"_art, {528, 350}).gotoAndPlay(19);
+  show("relaxiabubbles"_art, {400, 330}).gotoAndPlay(9);
   addPlayer();
   // The lower Relaxian stands in front of him.
   addCharacter(Relaxian2, {{.balloon = 332_balloon, .when = won}, {.balloon = 330_balloon, .when = notWon}});
