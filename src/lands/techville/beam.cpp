@@ -2,10 +2,15 @@
 
 namespace zv {
 
-bool onPad(const WalkScene& scene, const Node& figure, const Node& pad) {
-  if (figure.boxMeets(pad) && touching(figure, pad)) return true;
-  const Clip* item = scene.carriedHere();
-  return item && touching(*item, pad);
+void BeamScene::afterStep() {
+  const Clip* item = carriedHere();
+  beam = beam || (dood.boxMeets(Pad) && touching(dood, Pad)) || (item && touching(*item, Pad));
+}
+
+void BeamScene::afterWalk() {
+  if (!beam || gone()) return;
+  play("techzap"_sound);
+  leaveTo(way_.to, way_.entry);
 }
 
 }  // namespace zv

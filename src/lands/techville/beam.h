@@ -4,8 +4,28 @@
 
 namespace zv {
 
-// Whether the figure or the item he carries stands on a beam pad. The pads block nothing: they are only
+// A scene outside with a beam pad. When he, or the item he carries, stands on the pad in a walking frame, it
+// beams him away at the end of that frame, after the scene's other exits. The pad blocks nothing: it is only
 // looked at.
-bool onPad(const WalkScene& scene, const Node& figure, const Node& pad);
+class BeamScene : public WalkScene {
+ protected:
+  struct Beam {
+    Point pad;   // where the pad lies
+    SceneId to;  // and where it beams him
+    Point entry;
+  };
+
+  BeamScene(zelvane& owner, Point entryPoint, Beam beam)
+      : WalkScene(owner, entryPoint), Pad(clip("tech1spc"_art, beam.pad)), way_(beam) {}
+
+  Clip Pad;
+
+ private:
+  void afterStep() final;
+  void afterWalk() final;
+
+  Beam way_;
+  bool beam = false;  // he or his item has stood on the pad in this frame
+};
 
 }  // namespace zv

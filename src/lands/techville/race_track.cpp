@@ -153,8 +153,10 @@ void RaceTrack::stopRace() {
 
 int RaceTrack::spinFramesIn(int) const { return spinFrames; }
 
-// The probe stands where the finger landed; the pedal takes it if their boxes meet.
+// The probe stands where the finger landed; the pedal takes it if their boxes meet. Once the race is over the
+// pedal is dead, and only springs back up if it was held.
 void RaceTrack::onPress(Point point) {
+  if (phase_ == Phase::Over) return;
   dood.moveTo(point);
   if (!dood.boxMeets(Gaspedal)) return;
   gas = true;

@@ -1,7 +1,5 @@
 #include "lands/techville/tech1.h"
 
-#include "lands/techville/beam.h"
-
 namespace zv {
 
 void tech1::sceneset() {
@@ -16,19 +14,11 @@ void tech1::sceneset() {
   addWalls("tech1obj"_art);
   addPlayer();
   addCharacter(Tech, {{.balloon = 283_balloon}});
-  add(Tech1spc);
+  add(Pad);
 
   setDig({.spot = {48, 296}, .landing = {64, 304}, .push = Direction::Right});
   // Back down Partopia's road: any point of the west edge that the walls leave open.
   addExit({.zone = {-farOut, -farOut, 80, farOut}, .to = SceneId::Part6, .entry = {880, 320}});
-}
-
-void tech1::afterStep() { beam = beam || onPad(*this, dood, Tech1spc); }
-
-void tech1::afterWalk() {
-  if (!beam || gone()) return;
-  play("techzap"_sound);
-  leaveTo(SceneId::Tech2, {176, 504});
 }
 
 }  // namespace zv

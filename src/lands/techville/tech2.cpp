@@ -1,7 +1,5 @@
 #include "lands/techville/tech2.h"
 
-#include "lands/techville/beam.h"
-
 namespace zv {
 
 void tech2::sceneset() {
@@ -16,7 +14,7 @@ void tech2::sceneset() {
   }
   add(Cloud);
   addWalls("tech2obj"_art);
-  add(Tech2spc);
+  add(Pad);
   addPlayer();
   Tech.scaleX = -1;
   Tech.gotoAndPlay(8);
@@ -42,14 +40,6 @@ void tech2::addDoors() {
 void tech2::beforeStep() {
   Cloud.x -= 1;
   if (Cloud.x < cloudGone) Cloud.x = cloudBack;
-}
-
-void tech2::afterStep() { beam = beam || onPad(*this, dood, Tech2spc); }
-
-void tech2::afterWalk() {
-  if (!beam || gone()) return;
-  play("techzap"_sound);
-  leaveTo(SceneId::Tech1, {680, 320});
 }
 
 }  // namespace zv

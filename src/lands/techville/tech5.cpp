@@ -28,10 +28,7 @@ void tech5::sceneset() {
   if (!world.wonhd) add(Qmark);
 
   setDig({.spot = {80, 296}, .landing = {96, 304}, .push = Direction::Right});
-  addExit({.zone = {-farOut, -farOut, 96, farOut},
-           .to = SceneId::Elevator,
-           .entry = {264, 472},
-           .before = [this] { world.fromfloor = 2; }});
+  addLiftDoor();
 }
 
 // He goes in on the first step after the words are closed, where he stands.

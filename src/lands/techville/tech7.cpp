@@ -26,10 +26,7 @@ void tech7::sceneset() {
   if (world.wontechrace && !world.droppedtechchalice) announceChalice();
 
   setDig({.spot = {80, 296}, .landing = {96, 304}});
-  addExit({.zone = {-farOut, -farOut, liftEdge, farOut},
-           .to = SceneId::Elevator,
-           .entry = {264, 472},
-           .before = [this] { world.fromfloor = floorNumber; }});
+  addLiftDoor();
 }
 
 // He faces the room, away from the lift. Only the offer and the hand-over lead to the race.

@@ -55,15 +55,7 @@ void tech8::sceneset() {
 
   setDig({.spot = {80, 296}, .landing = {96, 304}, .push = Direction::Right});
   // No step out while the key's words are opening in that very frame.
-  addExit({.zone = {-farOut, -farOut, 96, farOut},
-           .to = SceneId::Elevator,
-           .entry = {264, 472},
-           .when = [this] { return !balloons.open(); },
-           .before =
-               [this] {
-                 Magamp.setVolume(0);
-                 world.fromfloor = 5;
-               }});
+  addLiftDoor([this] { return !balloons.open(); }, [this] { Magamp.setVolume(0); });
 
   Magamp = playWhileHere("magnetsound"_sound, loopForever);
   Magamp.setVolume(0);

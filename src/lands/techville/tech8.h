@@ -1,16 +1,16 @@
 #pragma once
 
-#include "shell/walk/walk_scene.h"
+#include "lands/techville/tower_room.h"
 
 namespace zv {
 
 // Floor 5, the top of the tower: a techlord beside a shut locker whose key lies on the far side of the room,
 // drifting back to its cradle on the right. The magnet from Relaxia, carried in, draws the key to the left,
 // the harder the nearer it is; once the key passes x 376 the locker opens and the synth lies before it.
-class tech8 : public WalkScene {
+class tech8 : public TowerRoom {
  public:
   // Whatever the entry, also from a load: he always steps out of the lift here.
-  static constexpr Point arrivals[] = {{136, 304}};
+  static constexpr Point arrivals[] = {fromLift};
   static constexpr Point keyStart{800, 344};
   static constexpr Point cradle{856, 312};  // where the drift pushes the key
   static constexpr double drift = 2;
@@ -18,7 +18,7 @@ class tech8 : public WalkScene {
   static constexpr double keyOut = 376;
   static constexpr Point synthPlace{152, 192};
 
-  tech8(zelvane& owner, Point) : WalkScene(owner, arrivals[0]) {}
+  tech8(zelvane& owner, Point) : TowerRoom(owner, fromLift, 5) {}
 
   const Clip& key() const { return Key; }
   bool keyIsOut() const { return speech3; }

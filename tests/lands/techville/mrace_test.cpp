@@ -32,6 +32,13 @@ TEST_F(RaceReplay, OneWhoDoesNothingLosesAtTheRedCarsFirstLapWithAFullTank) {
   ASSERT_TRUE(reachRetryPanel(*this));
   EXPECT_THAT(texts(), Not(Contains("NEW HIGH SCORE!")));
   EXPECT_THAT(texts(), Contains("Highscore = 0 laps"));
+
+  // The run is over: the pedal takes no more presses.
+  const Clip& pedal = *find("gaspedal"_art);
+  press(pedal.bounds().centre());
+  frames();
+  EXPECT_EQ(pedal.currentFrame(), 1);
+  release();
 }
 
 // Each lap tops the tank up as the car crosses the line, with a cheer; the red band burns it fast.

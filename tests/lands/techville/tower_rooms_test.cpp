@@ -1,5 +1,8 @@
 #include "lands/techville/tech4.h"
+#include "lands/techville/tech5.h"
 #include "lands/techville/tech6.h"
+#include "lands/techville/tech7.h"
+#include "lands/techville/tech8.h"
 
 #include "support/game_test.h"
 
@@ -36,18 +39,24 @@ TEST_F(TowerRooms, FloorThreesLordGivesTheWayHomeOnceAVisit) {
   EXPECT_EQ(balloon(), 0);
 }
 
-// The lift learns from which floor he came in.
+// The lift learns from which floor he came in, and leaves him on that floor's landing.
 TEST_F(TowerRooms, EachRoomTellsTheLiftItsFloorAsHeWalksIn) {
   struct Row {
     SceneId room;
     Point entry;
     int floor;
   };
-  for (const Row& row : {Row{Tech4, tech4::fromStreet, 1}, Row{Tech6, tech6::fromLift, 3}}) {
-    world().fromfloor = 5;
+  const Row rows[] = {
+      {Tech4, tech4::fromStreet, 1},   {Tech4, TowerRoom::fromLift, 1}, {Tech5, TowerRoom::fromLift, 2},
+      {Tech6, TowerRoom::fromLift, 3}, {Tech7, TowerRoom::fromLift, 4}, {Tech8, TowerRoom::fromLift, 5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.floor);
+    world().fromfloor = row.floor == 5 ? 1 : 5;
     enter(row.room, row.entry);
     ASSERT_EQ(walkOut(Elevator), Stopped::Scene);
     EXPECT_EQ(world().fromfloor, row.floor);
+    EXPECT_EQ((Point{world().dudx, world().dudy}), TowerRoom::intoLift);
   }
 }
 
