@@ -69,6 +69,8 @@ void kingsroom::addKing() {
 
   std::vector<Talk> talks{
       {.balloon = 413_balloon, .when = wantsCensus, .then = askForCensus},
+      // Once he has the census he offers his song again even with no battle lost: a battle whose music could
+      // not be loaded sends the player back with no try counted, and the king must not fall silent then.
       {.balloon = 408_balloon,
        .when = [=, this] { return concertIsOn() && (world.gavecensus || world.kingtries > 0); },
        .then = [this] { offerKingsSong(); }},
