@@ -40,7 +40,7 @@ constexpr Group groups[] = {
 };
 
 constexpr double thumbScale = 0.25;
-constexpr int settlingFrames = 12;  // half a second: the cast has come in and the first balloon is open
+constexpr int settlingFrames = 24;  // a second: the cast has come in, an entrance played and the first balloon opened
 
 void shoot(SceneId id, const std::filesystem::path& file) {
   Session session;
