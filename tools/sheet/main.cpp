@@ -40,7 +40,8 @@ constexpr Group groups[] = {
 };
 
 constexpr double thumbScale = 0.25;
-constexpr int settlingFrames = 24;  // a second: the cast has come in, an entrance played and the first balloon opened
+// A second: the cast has come in, an entrance has played and the first balloon has opened.
+constexpr int settlingFrames = 24;
 
 void shoot(SceneId id, const std::filesystem::path& file) {
   Session session;
