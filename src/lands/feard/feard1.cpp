@@ -5,6 +5,7 @@ namespace zv {
 void feard1::sceneset() {
   world.addOracleHint(Land::Feard);
   show("feard1bg"_art);
+  show("feard1floor"_art);
   show("feard1rug"_art, {560, 420});
   addWalls("feard1obj"_art);
   addStairs();
