@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "shell/purse.h"
 #include "stages/motion.h"
 
 namespace zv {
@@ -139,7 +140,7 @@ void test3::takeHit() {
   dood.x = std::max(floorBounds.left, dood.x - knockBack);
   play("test3hit"_sound);
   if (rematch) return;
-  ++world.dacos;
+  world.dacos = purseAfter(world.dacos, 1);
   showDacos();
 }
 

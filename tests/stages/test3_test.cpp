@@ -1,5 +1,7 @@
 #include "support/battle_test.h"
 
+#include <limits>
+
 namespace zv {
 namespace {
 
@@ -44,6 +46,18 @@ TEST_F(PartopiaBattle, ADacoKnocksHimBackHalvesHisSpeedAndIsHisToKeep) {
   EXPECT_FALSE(stage().hero().visible);
   frames();
   EXPECT_TRUE(stage().hero().visible);
+}
+
+// A purse filled to the brim at the VIP coin toss stays full.
+TEST_F(PartopiaBattle, ADacoCaughtWithAFullPurseKeepsItFull) {
+  constexpr int brim = std::numeric_limits<int>::max();
+  world().dacos = brim;
+  readyBattle(SongId::Partopia);
+  walk({0, 1}, 20);
+  walk({1, 0}, 8);
+  awaitDaco();
+  EXPECT_EQ(world().dacos, brim);
+  EXPECT_THAT(texts(), Contains("dacos = " + std::to_string(brim)));
 }
 
 TEST_F(PartopiaBattle, ABodyguardShovesHimToTheEdgeAndWaitsUntilHeStepsAside) {

@@ -1,5 +1,7 @@
 #include "lands/partopia/burgerz.h"
 
+#include "shell/purse.h"
+
 namespace zv {
 namespace {
 
@@ -89,7 +91,7 @@ void burgerz::starved(int) { playOut("bangry"_sound); }
 
 // The toss takes what it costs whatever the balance, so the purse can go below nothing.
 void burgerz::earn(int change) {
-  world.dacos += change;
+  world.dacos = purseAfter(world.dacos, change);
   Dacostext.field("mdtext").text = "dacos:" + std::to_string(world.dacos);
 }
 

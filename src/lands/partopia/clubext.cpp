@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lands/partopia/dumpster_game.h"
+#include "shell/purse.h"
 
 namespace zv {
 namespace {
@@ -129,7 +130,7 @@ void clubext::givePass(bool byHand) {
   world.completeQuest(QuestId::BringPass);
   Qmark2.visible = false;
   if (!byHand) return;
-  world.dacos += passReward;
+  world.dacos = purseAfter(world.dacos, passReward);
   // The balance itself goes with the next save; only its record is written now.
   if (world.dacos > world.SAVEGAME.get<int>("maxdacos").value_or(0)) world.keep("maxdacos", world.dacos);
 }

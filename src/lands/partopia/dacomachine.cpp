@@ -1,9 +1,8 @@
 #include "lands/partopia/dacomachine.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+
+#include "shell/purse.h"
 
 namespace zv {
 
@@ -60,9 +59,8 @@ void dacomachine::onRelease(Point point) {
 void dacomachine::bet(int stake) {
   if (world.dacos < stake) return showPhase(Phase::Refused, "dacoout"_sound);
   win = random.below(2) == 0;
-  // A purse filled to the brim at the VIP coin toss stays full rather than wrapping round to a debt.
-  const std::int64_t after = std::int64_t{world.dacos} + (win ? 2 * stake : -stake);
-  world.dacos = static_cast<int>(std::min<std::int64_t>(after, std::numeric_limits<int>::max()));
+  // A purse filled to the brim at the VIP coin toss stays full.
+  world.dacos = purseAfter(world.dacos, win ? 2 * stake : -stake);
   world.keep("dacos", world.dacos);
   playsong();
 }

@@ -1,8 +1,8 @@
 #include "lands/partopia/vipgame.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "shell/purse.h"
 
 namespace zv {
 namespace {
@@ -28,10 +28,7 @@ constexpr int spinForever = 999;
 
 // Five times the stake, as far as the balance can count: it is saved at once, and the next load must be
 // able to read it back.
-int winnings(int stake) {
-  const std::int64_t won = std::int64_t{stake} * payout;
-  return static_cast<int>(std::min<std::int64_t>(won, std::numeric_limits<int>::max()));
-}
+int winnings(int stake) { return purseAfter(0, std::int64_t{stake} * payout); }
 
 }  // namespace
 

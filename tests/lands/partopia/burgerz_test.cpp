@@ -91,6 +91,16 @@ TEST_F(BurgerTossTest, OnlyABurgerThatLandsOnTheMouthItselfFeedsAndEarns) {
   EXPECT_EQ(dacosLabel(), "dacos:0");
 }
 
+// The VIP coin toss can fill the purse to the top of what it holds; a fed burger keeps it there.
+TEST_F(BurgerTossTest, AFullPurseStaysFull) {
+  constexpr int brim = std::numeric_limits<int>::max();
+  world().dacos = brim - 1;
+  closeOpening();
+  throwAt(mouthOf(1));
+  EXPECT_EQ(world().dacos, brim);
+  EXPECT_EQ(dacosLabel(), "dacos:" + std::to_string(brim));
+}
+
 TEST_F(BurgerTossTest, PressesThatCloseABalloonOrLieOnTheCounterOnlyMoveTheProbe) {
   tap(Balloon::closeArea.centre());
   frames();

@@ -1,5 +1,7 @@
 #include "lands/partopia/clubext.h"
 
+#include <limits>
+
 #include "lands/partopia/dumpster_player.h"
 #include "menus/saving.h"
 
@@ -116,6 +118,7 @@ TEST_F(ClubOutside, AMagazineThatTouchesHimBeforeTheFigureShowsTheWayOnlyOnTheNe
 
 // The pass comes from the cafe in Eaternia.
 TEST_F(ClubOutside, ThePassPaysTenDacosOnlyFromHisOwnHandAndRaisesTheRecordOnlyAboveIt) {
+  constexpr int brim = std::numeric_limits<int>::max();
   const struct {
     Point offset;  // of the pass in his hands
     Point from;
@@ -124,9 +127,10 @@ TEST_F(ClubOutside, ThePassPaysTenDacosOnlyFromHisOwnHandAndRaisesTheRecordOnlyA
     int dacosAfter;
     std::optional<int> recordAfter;
   } cases[] = {
-      {{-40, 0}, {520, 456}, {760, 456}, 0, 0, 10, 10},   // the figure first, from the left
-      {{-40, 0}, {520, 456}, {760, 456}, 5, 25, 15, 25},  // below the record
-      {{40, 0}, {520, 456}, {760, 456}, 0, 0, 0, 0},      // the pass first
+      {{-40, 0}, {520, 456}, {760, 456}, 0, 0, 10, 10},             // the figure first, from the left
+      {{-40, 0}, {520, 456}, {760, 456}, 5, 25, 15, 25},            // below the record
+      {{40, 0}, {520, 456}, {760, 456}, 0, 0, 0, 0},                // the pass first
+      {{-40, 0}, {520, 456}, {760, 456}, brim - 3, 0, brim, brim},  // a purse that cannot hold ten more
   };
   for (const auto& [offset, from, toward, dacos, record, dacosAfter, recordAfter] : cases) {
     world().dacos = dacos;
