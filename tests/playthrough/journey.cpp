@@ -2,6 +2,7 @@
 
 #include "support/battler.h"
 #include "support/line_up_touches.h"
+#include "support/menu_touches.h"
 
 namespace zv {
 namespace {
@@ -51,6 +52,19 @@ void Journey::arriveIn(SceneId expected) {
     STEP(fromTheTitle("_autosave"_art));
     ASSERT_EQ(world().scene, expected) << "after going on from the autosave";
   }
+  settle();
+}
+
+void Journey::saveAndLoad() {
+  const SceneId here = world().scene;
+  const Point spot = place();
+  useMenu(*this, "_save"_art);
+  const WorldState saved = world();
+  ASSERT_EQ(world().SAVEGAME.get<int>("scene"), static_cast<int>(here)) << "the game is not saved";
+  useMenu(*this, "_load"_art);
+  ASSERT_EQ(world().scene, here) << "the load takes him elsewhere";
+  EXPECT_EQ(place(), spot);
+  EXPECT_TRUE(static_cast<const WorldState&>(world()) == saved) << "the load changes the story in " << here;
   settle();
 }
 

@@ -35,6 +35,8 @@ class Journey : public Player {
   void winSong(ArtName ruler, const LineUp& band, std::size_t which = 0);
   // He has just come to this walk scene, by an exit or from a minigame.
   void arriveIn(SceneId expected);
+  // Saves the game from the menu, and loads it straight back: nothing is lost, and he goes on from there.
+  void saveAndLoad();
 
   bool completed(QuestId quest) const { return std::ranges::count(world().completedquests, quest) > 0; }
 };
@@ -53,5 +55,6 @@ void crossFeard(Journey& journey);
 void crossRelaxia(Journey& journey);
 void crossNumerica(Journey& journey);
 void crossTechville(Journey& journey);
+void playTheEnding(Journey& journey);
 
 }  // namespace zv
