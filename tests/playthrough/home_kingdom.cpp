@@ -40,6 +40,7 @@ void winTheVoice(Journey& journey) {
   STEP(journey.arriveIn(Home));
   STEP(journey.touch("voice"_art));
   ASSERT_TRUE(journey.world().hasvoice);
+  STEP(journey.saveAndLoad());
 }
 
 // He leaves the musjuice lying, for the dorg to fetch when it is wanted.
@@ -65,8 +66,22 @@ void winTheBanjo(Journey& journey) {
   ASSERT_TRUE(journey.world().hasbanjo);
 }
 
+// He slips on the first note, and the teenager lets him try again.
+void loseToneMemory(Journey& journey) {
+  constexpr int lostIt = 121;
+  STEP(journey.meet("teenager"_art));
+  ASSERT_EQ(journey.world().scene, GameDood);
+  journey.closeBalloon();
+  tapPad(journey, watchTones(journey).front() % 6 + 1);
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == School; }, 200));
+  EXPECT_TRUE(journey.until([&] { return journey.balloon() == lostIt; }, 48)) << "the teenager says nothing";
+  STEP(journey.arriveIn(School));
+  ASSERT_FALSE(journey.world().gamedoodwon);
+}
+
 void winTheVideoGame(Journey& journey) {
   STEP(journey.go({Farm, Castle, School}));
+  STEP(loseToneMemory(journey));
   STEP(journey.meet("teenager"_art));
   STEP(winToneMemory(journey));
   STEP(journey.arriveIn(School));
