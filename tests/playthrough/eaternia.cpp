@@ -1,6 +1,6 @@
-// From the farm east into Eaternia: the zants scared from the gate, the spice recipe filled for the tuba,
-// and the cafe's courses served for the pass to Partopia's club. The oven, the song and the pit wait for
-// Feard's wrench.
+// From the farm east into Eaternia: the zants scared from the gate (four buns wasted first), the spice recipe
+// filled for the tuba, and the cafe's courses served for the pass to Partopia's club. The oven, the song and
+// the pit wait for Feard's wrench.
 
 #include "lands/eaternia/cafe_player.h"
 #include "lands/eaternia/spice_player.h"

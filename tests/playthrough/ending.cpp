@@ -1,9 +1,11 @@
 // From the castle courtyard, with the eight chalices, up to the king: the guests of every land stand in his
-// room, and he asks for the census data, which the dorg digs up from the data centre. The king's song is
-// played with the instruments that he loves, and the ending runs to its new game.
+// room, and he asks for the census data, which the dorg digs up from the data centre. The king's song is lost
+// once and then won with the instruments that he loves, and the ending runs to its new game.
 
 #include "playthrough/journey.h"
 #include "shell/instruments.h"
+#include "stages/stage.h"
+#include "support/line_up_touches.h"
 #include "support/menu_touches.h"
 
 namespace zv {
@@ -36,7 +38,26 @@ void bringTheCensus(Journey& journey) {
   ASSERT_EQ(journey.world().inventory, ItemId::Census);
 }
 
-// He hands the king the census, and the king's song is offered at once.
+// He hands the king the census, and the king's song is offered at once. The first time he only watches, and
+// loses; the king lets him try again.
+void loseTheKingsSong(Journey& journey) {
+  STEP(journey.meet("king"_art));
+  ASSERT_TRUE(journey.world().gavecensus);
+  STEP(lineUpAndStart(journey, {Guitar, Piano, Sax}));
+  const auto* stage = dynamic_cast<const Stage*>(&journey.scene());
+  ASSERT_TRUE(stage) << "no stage for the king's song";
+  const auto over = [&] {
+    if (journey.balloon() != 0) journey.closeBalloon();
+    return stage->phase() == Stage::Phase::Won || stage->phase() == Stage::Phase::Lost;
+  };
+  ASSERT_TRUE(journey.until(over, 10000)) << "the song never ends";
+  ASSERT_EQ(stage->phase(), Stage::Phase::Lost) << "he wins by standing still";
+  journey.closeBalloon();
+  STEP(journey.arriveIn(KingsRoom));
+  EXPECT_EQ(journey.world().kingtries, 1);
+  EXPECT_FALSE(journey.world().wonking);
+}
+
 void winTheKingsSong(Journey& journey) {
   STEP(journey.winSong("king"_art, {Trombone, Tuba, VideoGame}));
   const zelvane& world = journey.world();
@@ -67,6 +88,7 @@ void playTheEnding(Journey& journey) {
   ASSERT_EQ(journey.world().scene, Castle);
   expectEverythingGathered(journey);
   STEP(bringTheCensus(journey));
+  STEP(loseTheKingsSong(journey));
   STEP(winTheKingsSong(journey));
   STEP(startAgain(journey));
 }
