@@ -1,10 +1,12 @@
 // From the castle courtyard, with the eight chalices, up to the king: the guests of every land stand in his
 // room, and he asks for the census data, which the dorg digs up from the data centre. The king's song is lost
-// once and then won with the instruments that he loves, and the ending runs to its new game.
+// once and then won with the instruments that he loves, and the ending runs to its new game, which he plays
+// out of the house.
 
 #include "playthrough/journey.h"
 #include "shell/instruments.h"
 #include "stages/stage.h"
+#include "story/houseint_player.h"
 #include "support/line_up_touches.h"
 #include "support/menu_touches.h"
 
@@ -82,6 +84,13 @@ void startAgain(Journey& journey) {
   EXPECT_EQ(world.hasinstrument.size(), 3U);
 }
 
+// And it plays as the first one did, out of the house into the yard, whose autosave a continue goes on from.
+void leaveTheHouseAgain(Journey& journey) {
+  STEP(playTutorialHouse(journey, journey.manner.pad));
+  STEP(journey.arriveIn(Home));
+  EXPECT_EQ(journey.world().AUTOSAVE.get<int>("scene"), static_cast<int>(Home));
+}
+
 }  // namespace
 
 void playTheEnding(Journey& journey) {
@@ -91,6 +100,7 @@ void playTheEnding(Journey& journey) {
   STEP(loseTheKingsSong(journey));
   STEP(winTheKingsSong(journey));
   STEP(startAgain(journey));
+  STEP(leaveTheHouseAgain(journey));
 }
 
 }  // namespace zv
