@@ -1,6 +1,6 @@
-// From the farm east into Eaternia: the zants scared from the gate, the spice recipe filled for the tuba,
-// and the cafe's courses served for the pass to Partopia's club. The oven, the song and the pit wait for
-// Feard's wrench.
+// From the farm east into Eaternia: the zants scared from the gate (four buns wasted first), the spice recipe
+// filled for the tuba, and the cafe's courses served for the pass to Partopia's club. The oven, the song and
+// the pit wait for Feard's wrench.
 
 #include "lands/eaternia/cafe_player.h"
 #include "lands/eaternia/spice_player.h"
@@ -15,7 +15,9 @@ using enum SceneId;
 // The zants game is played in the gate itself, which saves the open road as soon as it is won.
 void scareTheZants(Journey& journey) {
   STEP(journey.go({Farm, Eaternia1}));
-  STEP(winZants(journey));
+  STEP(loseZants(journey));
+  ASSERT_TRUE(journey.world().zants);
+  STEP(finishZants(journey));
   ASSERT_FALSE(journey.world().zants);
   STEP(journey.arriveIn(Eaternia1));
   ASSERT_FALSE(journey.world().zants) << "the gate closed again";
@@ -28,6 +30,7 @@ void winTheTuba(Journey& journey) {
   STEP(journey.arriveIn(Eaternia2));
   STEP(journey.touch("tuba"_art));
   ASSERT_TRUE(journey.world().hastuba);
+  STEP(journey.saveAndLoad());
   EXPECT_TRUE(journey.completed(QuestId::FillRecipe));
 }
 

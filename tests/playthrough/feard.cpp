@@ -101,6 +101,7 @@ void takeTheWrenchHome(Journey& journey) {
   STEP(journey.arriveIn(Feard9));
   ASSERT_EQ(journey.walkTo({480, 432}), Stopped::Arrived);
   STEP(journey.putDownItem());
+  STEP(journey.saveAndLoad());
   // Where a load has moved it off his feet, the way to its left may be shut; then he comes from its right.
   const Point wrench = journey.find("wrench"_art)->position();
   const Point beside[] = {{-32, 40}, {48, 40}};

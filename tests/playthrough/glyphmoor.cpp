@@ -30,6 +30,7 @@ void winTheFlute(Journey& journey) {
   STEP(journey.arriveIn(Alph1));
   STEP(journey.touch("flute"_art));
   ASSERT_TRUE(journey.world().hasflute);
+  STEP(journey.saveAndLoad());
   EXPECT_TRUE(journey.completed(QuestId::WordsGame));
 }
 

@@ -21,6 +21,7 @@ void getPastHapnar(Journey& journey) {
   STEP(journey.touch("musjuice"_art));
   STEP(journey.meet("hapnar"_art));
   ASSERT_TRUE(journey.until([&] { return journey.completed(QuestId::FeedHapnar); }));
+  STEP(journey.saveAndLoad());
 
   STEP(journey.touch("happy2SPC"_art));
   ASSERT_TRUE(

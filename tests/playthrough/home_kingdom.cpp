@@ -1,9 +1,11 @@
-// From the king's room round the home kingdom, to the school yard.
+// From the king's room round the home kingdom, to the school yard: the oracle, the box launch and the
+// xylophone, the jogging race (tripped once), the flea combing, the peel toss and tone memory (slipped once).
 
 #include "lands/home/farm_player.h"
 #include "lands/home/oracle_player.h"
 #include "lands/home/sports_player.h"
 #include "playthrough/journey.h"
+#include "shell/overlays.h"
 
 namespace zv {
 namespace {
@@ -33,13 +35,23 @@ void winTheMagazineAndTheXylophone(Journey& journey) {
   STEP(journey.putDownItem());
 }
 
+// He runs without jumping and trips on the first log; he takes the fresh start, and runs it to its end.
 void winTheVoice(Journey& journey) {
+  constexpr int tripped = 117, wellRun = 116;
   STEP(journey.go({Home}));
   STEP(journey.meet("jogger"_art));
-  STEP(winJoggingRace(journey));
+  ASSERT_TRUE(journey.until([&] { return journey.balloon() != 0; })) << "no rules for the race";
+  journey.closeBalloon();
+  ASSERT_TRUE(journey.until([&] { return journey.balloon() == tripped; }, 400)) << "he never trips";
+  journey.tap(speech::rightAnswer.centre());
+  for (int frame = 0; frame < 2000 && journey.balloon() == 0; ++frame) jog(journey);
+  ASSERT_EQ(journey.balloon(), wellRun) << "he trips again";
+  journey.closeBalloon();
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == Home; }));
   STEP(journey.arriveIn(Home));
   STEP(journey.touch("voice"_art));
   ASSERT_TRUE(journey.world().hasvoice);
+  STEP(journey.saveAndLoad());
 }
 
 // He leaves the musjuice lying, for the dorg to fetch when it is wanted.
@@ -65,8 +77,22 @@ void winTheBanjo(Journey& journey) {
   ASSERT_TRUE(journey.world().hasbanjo);
 }
 
+// He slips on the first note, and the teenager lets him try again.
+void loseToneMemory(Journey& journey) {
+  constexpr int lostIt = 121;
+  STEP(journey.meet("teenager"_art));
+  ASSERT_EQ(journey.world().scene, GameDood);
+  journey.closeBalloon();
+  tapPad(journey, watchTones(journey).front() % 6 + 1);
+  ASSERT_TRUE(journey.until([&] { return journey.world().scene == School; }, 200));
+  EXPECT_TRUE(journey.until([&] { return journey.balloon() == lostIt; }, 48)) << "the teenager says nothing";
+  STEP(journey.arriveIn(School));
+  ASSERT_FALSE(journey.world().gamedoodwon);
+}
+
 void winTheVideoGame(Journey& journey) {
   STEP(journey.go({Farm, Castle, School}));
+  STEP(loseToneMemory(journey));
   STEP(journey.meet("teenager"_art));
   STEP(winToneMemory(journey));
   STEP(journey.arriveIn(School));

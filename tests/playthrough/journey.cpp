@@ -1,7 +1,10 @@
 #include "playthrough/journey.h"
 
+#include "shell/world_keys.h"
+
 #include "support/battler.h"
 #include "support/line_up_touches.h"
+#include "support/menu_touches.h"
 
 namespace zv {
 namespace {
@@ -9,6 +12,16 @@ namespace {
 // A balloon on the way, or somebody stepping into it, is worth another try; this many are not.
 constexpr int tries = 40;
 constexpr int battlesToWinOne = 3;
+
+// The names of the saved keys whose values differ.
+std::string differences(const WorldState& one, const WorldState& other) {
+  std::string names;
+  for (const WorldKey& key : worldKeys()) {
+    if (key.saved() && key.read(one) != key.read(other)) names += " " + std::string(key.name);
+  }
+  if (one.inventoryremember != other.inventoryremember) names += " inventoryremember";
+  return names;
+}
 
 }  // namespace
 
@@ -51,6 +64,19 @@ void Journey::arriveIn(SceneId expected) {
     STEP(fromTheTitle("_autosave"_art));
     ASSERT_EQ(world().scene, expected) << "after going on from the autosave";
   }
+  settle();
+}
+
+void Journey::saveAndLoad() {
+  const SceneId here = world().scene;
+  const Point spot = place();
+  useMenu(*this, "_save"_art);
+  const WorldState saved = world();
+  ASSERT_EQ(world().SAVEGAME.get<int>("scene"), static_cast<int>(here)) << "the game is not saved";
+  useMenu(*this, "_load"_art);
+  ASSERT_EQ(world().scene, here) << "the load takes him elsewhere";
+  EXPECT_EQ(place(), spot) << "in " << here;
+  EXPECT_EQ(differences(world(), saved), "") << "the load changes the story in " << here;
   settle();
 }
 

@@ -35,6 +35,10 @@ class Journey : public Player {
   void winSong(ArtName ruler, const LineUp& band, std::size_t which = 0);
   // He has just come to this walk scene, by an exit or from a minigame.
   void arriveIn(SceneId expected);
+  // Saves the game from the menu, and loads it straight back: he stands where he stood, nothing of the story
+  // is lost, and he goes on from there. His hands must be empty, since a touch beside what he carries sets it
+  // down, and the scene one that puts a loaded game where it was saved (a tower floor puts it by the lift).
+  void saveAndLoad();
 
   bool completed(QuestId quest) const { return std::ranges::count(world().completedquests, quest) > 0; }
 };
@@ -53,5 +57,6 @@ void crossFeard(Journey& journey);
 void crossRelaxia(Journey& journey);
 void crossNumerica(Journey& journey);
 void crossTechville(Journey& journey);
+void playTheEnding(Journey& journey);
 
 }  // namespace zv

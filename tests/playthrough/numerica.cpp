@@ -76,6 +76,7 @@ void fixTheVats(Journey& journey) {
   }
   STEP(journey.touch("cello"_art));
   ASSERT_TRUE(journey.world().hascello);
+  STEP(journey.saveAndLoad());
   STEP(journey.touch("heart"_art));
   ASSERT_EQ(journey.world().inventory, ItemId::Heart);
 }

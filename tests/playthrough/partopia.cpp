@@ -64,23 +64,30 @@ void getPastTheBouncer(Journey& journey) {
   expectTheBalanceAgrees(journey);
 }
 
-// With the bouncer's 10 dacos he tries the machine, a daco at a time and ten at a time once he has them,
-// until he has won and lost and is short of ten; the burger toss then fills his purse for the door.
+// With the bouncer's 10 dacos he tries the machine a daco at a time until he has won and lost, and then ten
+// at a time until he is short of ten, when the machine refuses him; a win pays twice the stake, so his luck
+// may hold instead, and he stops after a while. The burger toss fills his purse for the door.
 void tryTheMachine(Journey& journey) {
-  constexpr int biggestStake = 10;
+  constexpr int biggestStake = 10, mostBets = 80, mostBigBets = 20;
   STEP(journey.go({Part2}));
   STEP(openBettingMachine(journey));
   bool won = false, lost = false;
-  for (int bets = 0; bets < 80 && !(won && lost && journey.world().dacos < biggestStake); ++bets) {
-    const BetOutcome outcome = bet(journey, won && journey.world().dacos >= biggestStake ? biggestStake : 1);
+  for (int bets = 0; bets < mostBets && !(won && lost); ++bets) {
+    const BetOutcome outcome = bet(journey, 1);
     won |= outcome == BetOutcome::Won;
     lost |= outcome == BetOutcome::Lost;
   }
   ASSERT_TRUE(won && lost);
-  ASSERT_EQ(bet(journey, biggestStake), BetOutcome::Refused);
+  for (int bets = 0; bets < mostBigBets && journey.world().dacos >= biggestStake; ++bets) {
+    ASSERT_NE(bet(journey, biggestStake), BetOutcome::Refused) << "with " << journey.world().dacos;
+  }
+  if (journey.world().dacos < biggestStake) {
+    ASSERT_EQ(bet(journey, biggestStake), BetOutcome::Refused);
+  }
   STEP(leaveBettingMachine(journey));
   STEP(journey.arriveIn(Part2));
   expectTheBalanceAgrees(journey, true);
+  STEP(journey.saveAndLoad());
 }
 
 void earnDacosForTheDoor(Journey& journey) {

@@ -3,7 +3,7 @@
 namespace zv {
 namespace {
 
-void playAsFarAsItIsBuilt(Journey::Manner manner) {
+void playToTheEnd(Journey::Manner manner) {
   Journey journey(manner);
   STEP(takeTheFirstRoad(journey));
   STEP(helpTheHomeKingdom(journey));
@@ -15,13 +15,14 @@ void playAsFarAsItIsBuilt(Journey::Manner manner) {
   STEP(crossRelaxia(journey));
   STEP(crossNumerica(journey));
   STEP(crossTechville(journey));
+  STEP(playTheEnding(journey));
 }
 
-TEST(Playthrough, ByTouch) { playAsFarAsItIsBuilt({}); }
-TEST(Playthrough, ByPad) { playAsFarAsItIsBuilt({.pad = true}); }
-TEST(Playthrough, KilledInEveryScene) { playAsFarAsItIsBuilt({.unlucky = true}); }
+TEST(Playthrough, ByTouch) { playToTheEnd({}); }
+TEST(Playthrough, ByPad) { playToTheEnd({.pad = true}); }
+TEST(Playthrough, KilledInEveryScene) { playToTheEnd({.unlucky = true}); }
 
-// The one arranged start: the lands that give these are not all built yet.
+// The ending alone, from an arranged start, so that a fault in it shows without the whole route.
 TEST(Playthrough, FromEightChalicesThroughTheEndingToANewGame) {
   using enum InstrumentId;
   Journey journey({});

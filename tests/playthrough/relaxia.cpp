@@ -55,6 +55,7 @@ void cleanTheRecords(Journey& journey) {
   EXPECT_TRUE(journey.completed(QuestId::CleanRecords));
   STEP(journey.touch("trombone"_art));
   EXPECT_TRUE(journey.world().hastrombone);
+  STEP(journey.saveAndLoad());
 }
 
 void winTheBattery(Journey& journey) {

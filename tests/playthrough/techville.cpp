@@ -51,6 +51,8 @@ void winTheTechvilleSong(Journey& journey) {
   STEP(journey.winSong("techlord"_art, {Guitar, VideoGame, Banjo}));
   EXPECT_TRUE(journey.world().wontechsong);
   EXPECT_TRUE(journey.find("census"_art)) << "it waits for the king's turn";
+  STEP(journey.saveAndLoad());
+  EXPECT_TRUE(journey.find("census"_art)) << "the load takes it away";
   STEP(journey.go({Tech2}));
 }
 
