@@ -46,14 +46,17 @@ void loseTheKingsSong(Journey& journey) {
   STEP(journey.meet("king"_art));
   ASSERT_TRUE(journey.world().gavecensus);
   STEP(lineUpAndStart(journey, {Guitar, Piano, Sax}));
-  const auto* stage = dynamic_cast<const Stage*>(&journey.scene());
-  ASSERT_TRUE(stage) << "no stage for the king's song";
+  ASSERT_TRUE(dynamic_cast<const Stage*>(&journey.scene())) << "no stage for the king's song";
+  // Asked anew each time: a closed balloon may end the stage.
+  const auto stage = [&] { return dynamic_cast<const Stage*>(&journey.scene()); };
   const auto over = [&] {
+    if (stage() && (stage()->phase() == Stage::Phase::Won || stage()->phase() == Stage::Phase::Lost))
+      return true;
     if (journey.balloon() != 0) journey.closeBalloon();
-    return stage->phase() == Stage::Phase::Won || stage->phase() == Stage::Phase::Lost;
+    return false;
   };
   ASSERT_TRUE(journey.until(over, 10000)) << "the song never ends";
-  ASSERT_EQ(stage->phase(), Stage::Phase::Lost) << "he wins by standing still";
+  ASSERT_EQ(stage()->phase(), Stage::Phase::Lost) << "he wins by standing still";
   journey.closeBalloon();
   STEP(journey.arriveIn(KingsRoom));
   EXPECT_EQ(journey.world().kingtries, 1);
