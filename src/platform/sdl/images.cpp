@@ -1,8 +1,12 @@
 #include "platform/sdl/images.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace zv::sdl {
@@ -19,20 +23,46 @@ constexpr std::uint32_t orColourOf(std::uint32_t pixel, std::uint32_t first, std
 
 // Filtering mixes in the colour of transparent pixels too. Giving those the colour of their drawn
 // neighbours is what keeps edges from turning dark.
+//
+// First from the sides, then from below or above. Each row is taken from below once the row under it has
+// had its sides done, so that the image passes through the cache once and not twice.
 void spreadEdgeColours(SDL_Surface& image) {
   if (!SDL_ISPIXELFORMAT_ALPHA(image.format->format)) return;
   std::vector<std::uint32_t> padded(image.w + 2);
-  for (int y = 0; y < image.h; ++y) {
+  const auto fromTheSides = [&](int y) {
     const auto row = pixelRow(image, y);
     std::ranges::transform(row, padded.begin() + 1, [](std::uint32_t pixel) { return ifDrawn(pixel); });
     for (std::size_t x = 0; x < row.size(); ++x) row[x] = orColourOf(padded[x + 1], padded[x], padded[x + 2]);
-  }
+  };
+  fromTheSides(0);
   for (int y = 0; y < image.h; ++y) {
+    if (y + 1 < image.h) fromTheSides(y + 1);
     const auto above = pixelRow(image, std::max(y - 1, 0));
     const auto below = pixelRow(image, std::min(y + 1, image.h - 1));
     const auto row = pixelRow(image, y);
     for (std::size_t x = 0; x < row.size(); ++x) row[x] = orColourOf(row[x], below[x], above[x]);
   }
+}
+
+// Every baked picture is a WebP, decoded here straight into the pixels that the renderer keeps: by way of
+// SDL_image it would be decoded into bytes of another order and converted, and with a scene's layers at
+// 1920 x 1280 the fresh memory of those two extra copies cost more than the decoding itself.
+std::optional<Surface> decodeWebp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  WebPBitstreamFeatures features;
+  if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) return std::nullopt;
+  // A scene's ground has no transparency, and stays so: it then needs no care for its edges and no blending.
+  const Uint32 format = features.has_alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+  Surface image = blankImage({features.width, features.height}, format);
+  const std::size_t size = static_cast<std::size_t>(image->pitch) * image->h;
+  // Blue, green, red and alpha is the byte order of 0xAARRGGBB on a little-endian machine.
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+  auto* pixels = static_cast<std::uint8_t*>(image->pixels);
+  if (!WebPDecodeBGRAInto(bytes.data(), bytes.size(), pixels, size, image->pitch)) {
+    throw DataError(file, "is damaged");
+  }
+  return image;
 }
 
 }  // namespace
@@ -42,6 +72,7 @@ Surface blankImage(PixelSize size, Uint32 format) {
 }
 
 Surface decodeImage(const std::filesystem::path& file) {
+  if (std::optional<Surface> picture = decodeWebp(file)) return std::move(*picture);
   // Left to itself, SDL_image starts its decoder on first use, which two threads must not do at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_WEBP);
   const Surface decoded(made(IMG_Load(file.c_str()), file));

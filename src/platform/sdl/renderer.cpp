@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "platform/sdl/draw_list.h"
 
@@ -43,15 +45,56 @@ bool hasTransparency(SDL_Texture& texture) {
   return SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
+// The pixels that a copy may change: the clip's, or else the whole picture's.
+SDL_Rect drawable(SDL_Renderer& target) {
+  SDL_Rect area{};
+  if (SDL_RenderIsClipEnabled(&target)) {
+    SDL_RenderGetClipRect(&target, &area);
+  } else {
+    SDL_GetRendererOutputSize(&target, &area.w, &area.h);
+  }
+  return area;
+}
+
+// The whole pixels of the texture, along one axis, that land on [from, to) of a copy that puts the texture's
+// `size` pixels on [start, start + length), with one more on either side for the filter to blend with.
+std::pair<int, int> sourceSpan(double start, double length, int size, double from, double to, bool flipped) {
+  const double scale = length / size;
+  int first = std::max(0, static_cast<int>(std::floor((from - start) / scale)) - 1);
+  int last = std::min(size, static_cast<int>(std::ceil((to - start) / scale)) + 1);
+  if (flipped) std::tie(first, last) = std::pair{size - last, size - first};
+  return {first, last};
+}
+
 void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
   const Matrix& m = stamp.matrix;
+  const bool across = m.a < 0, down = m.d < 0;
+  const PixelSize size = sizeOf(texture);
   SDL_Rect place = wholePixels(m(stamp.box));
   if (nearly(std::abs(m.a), stamp.density) && nearly(std::abs(m.d), stamp.density)) {
     // Pixel for pixel wherever it stands, or its size would flicker with the rounding as it moves.
-    const PixelSize size = sizeOf(texture);
     place = {place.x, place.y, size.width, size.height};
   }
-  SDL_RenderCopyEx(&target, &texture, nullptr, &place, 0, nullptr, flipping(m.a < 0, m.d < 0));
+  const SDL_Rect inSight = drawable(target);
+  SDL_Rect seen{};
+  if (!SDL_IntersectRect(&place, &inSight, &seen)) return;
+  const bool stretched = place.w != size.width || place.h != size.height;
+  if (!stretched || SDL_RectEquals(&seen, &place)) {
+    SDL_RenderCopyEx(&target, &texture, nullptr, &place, 0, nullptr, flipping(across, down));
+    return;
+  }
+  // A stretched copy is stretched whole before it is cut to the screen: one shown four times as large, as
+  // Feard's light is, would cost many screens' worth of pixels. Only what comes into sight is stretched.
+  const auto [left, right] = sourceSpan(place.x, place.w, size.width, seen.x, seen.x + seen.w, across);
+  const auto [top, bottom] = sourceSpan(place.y, place.h, size.height, seen.y, seen.y + seen.h, down);
+  const double scaleX = static_cast<double>(place.w) / size.width;
+  const double scaleY = static_cast<double>(place.h) / size.height;
+  const SDL_Rect part{left, top, right - left, bottom - top};
+  const double partLeft = across ? size.width - right : left, partTop = down ? size.height - bottom : top;
+  const SDL_FRect onto{static_cast<float>(place.x + partLeft * scaleX),
+                       static_cast<float>(place.y + partTop * scaleY), static_cast<float>(part.w * scaleX),
+                       static_cast<float>(part.h * scaleY)};
+  SDL_RenderCopyExF(&target, &texture, &part, &onto, 0, nullptr, flipping(across, down));
 }
 
 void copyTurned(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {

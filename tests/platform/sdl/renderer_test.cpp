@@ -92,6 +92,33 @@ TEST_F(RendererTest, DrawsWhereTheShapeIsUnderEveryTransformAndWindowSize) {
   }
 }
 
+// Only the part that comes into sight is stretched, and it must land where the whole would have.
+TEST_F(RendererTest, AFlagStretchedFarBeyondTheScreenShowsTheRightPart) {
+  Clip& flag = add("flag");
+  for (const auto& [scaleX, scaleY, place] : {std::tuple{12.0, 12.0, Point{-300, -100}},
+                                              {-12, 12, {700, -100}},
+                                              {12, -12, {-300, 600}},
+                                              {-9.5, 9.5, {500, -40}}}) {
+    flag.scaleX = scaleX;
+    flag.scaleY = scaleY;
+    flag.moveTo(place);
+    shoot();
+    int checked = 0;
+    for (double x = 2; x < 80; x += 4) {
+      for (double y = 2; y < 60; y += 4) {
+        const Point at = flag.worldMatrix()({x, y});
+        if (!playArea.contains(at)) continue;
+        // Not on the shape's edge, where the filter blends.
+        if (flag.covers(at) != flag.covers(flag.worldMatrix()({x + 0.3, y + 0.3}))) continue;
+        ++checked;
+        EXPECT_THAT(camera->pixel(int(at.x), int(at.y)), Near(flag.covers(at) ? red : black))
+            << scaleX << " " << scaleY << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(checked, 20);
+  }
+}
+
 TEST_F(RendererTest, TheMarginsShowWhatLiesOutsideThePlayArea) {
   add("flag", {-80, 0});
   shoot({1160, 640});
