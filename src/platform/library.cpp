@@ -54,7 +54,7 @@ struct Library::Contents {
 
   // Symbols asked for lately stay loaded though nobody holds them, such as the balloons' pages, which each
   // balloon asks for anew.
-  static constexpr std::size_t keptLately = 64;
+  static constexpr std::size_t keptLately = 32;
 
   fs::path folder;
   std::map<std::string, Entry, std::less<>> symbols;

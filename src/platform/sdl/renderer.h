@@ -10,8 +10,9 @@ namespace zv::sdl {
 // do.
 class Renderer {
  public:
-  // Room for two scenes' layers at 1920 x 1280, so that going back through a door decodes nothing.
-  static constexpr std::size_t usualBudget = 64 << 20;
+  // Room for five full-screen layers at 1920 x 1280: most of the scene left behind stays, so that going back
+  // through a door decodes little, and the whole game's tour stays under 200 MB.
+  static constexpr std::size_t usualBudget = 48 << 20;
 
   Renderer(SDL_Renderer& target, const Library& library, std::size_t textureBudget = usualBudget)
       : target_(target), textures_(target, library, textureBudget) {}
