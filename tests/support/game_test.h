@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "drive/session.h"
+#include "drive/thumb.h"
 #include "drive/walker.h"
 #include "shell/walk/walk_scene.h"
 
@@ -54,6 +55,14 @@ class Player : public Session {
   int talkTo(ArtName symbol, std::size_t which = 0) {
     EXPECT_NE(walkOnto(symbol, which), Stopped::NoWay) << symbol.text;
     return listen();
+  }
+  // Holds the thumb that way for so many frames, whatever he runs into.
+  void steer(Point direction, int count) {
+    Thumb thumb(*this);
+    for (int frame = 0; frame < count; ++frame) {
+      thumb.steer(place(), direction);
+      frames();
+    }
   }
 };
 

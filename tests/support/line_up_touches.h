@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/songs.h"
+#include "support/battler.h"
 #include "support/game_test.h"
 
 // The line-up screen and the result card, worked by touches alone.
@@ -46,6 +47,16 @@ inline void lineUpAndStart(Player& player, const LineUp& picks) {
   if (player.switches() == before) player.listen();
   const SceneId stage = songInfo(player.world().song).stage;
   ASSERT_TRUE(player.until([&] { return player.world().scene == stage; }, 2)) << "the battle does not begin";
+}
+
+// From a ruler's offer that has just opened, through the line-up and the stage, back to his hall. True for a
+// win.
+inline bool battleFromOffer(Player& player, const LineUp& band, SceneId hall) {
+  player.closeBalloon();
+  lineUpAndStart(player, band);
+  const bool won = playBattle(player);
+  EXPECT_TRUE(player.until([&] { return player.world().scene == hall; }, 10));
+  return won;
 }
 
 }  // namespace zv

@@ -19,14 +19,6 @@ class SingersHall : public GameTest {
     enter(Eaternia4, eaternia4::arrivals[0]);
     comeIntoTheHall(*this);
   }
-
-  void steer(Point direction, int count) {
-    Thumb thumb(*this);
-    for (int frame = 0; frame < count; ++frame) {
-      thumb.steer(place(), direction);
-      frames();
-    }
-  }
 };
 
 TEST_F(SingersHall, HeShrinksInTwoPicturesOrRisesOutOfThePitAndWalksOnFromBesideTheSinger) {

@@ -33,22 +33,8 @@ class OnesHall : public GameTest {
     return "_1"_art;
   }
 
-  void steer(Point direction, int count) {
-    Thumb thumb(*this);
-    for (int frame = 0; frame < count; ++frame) {
-      thumb.steer(place(), direction);
-      frames();
-    }
-  }
-
   // From the offer that has just opened, through the stage and back. True for a win.
-  bool battle(const LineUp& band) {
-    closeBalloon();
-    lineUpAndStart(*this, band);
-    const bool won = playBattle(*this);
-    EXPECT_TRUE(until([this] { return world().scene == Numerica4; }, 10));
-    return won;
-  }
+  bool battle(const LineUp& band) { return battleFromOffer(*this, band, Numerica4); }
 };
 
 TEST_F(OnesHall, OneSaysWhatTheStoryHasCome) {

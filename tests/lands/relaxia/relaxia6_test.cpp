@@ -33,22 +33,7 @@ class SupremeHall : public GameTest {
     return places;
   }
 
-  void steer(Point direction, int count) {
-    Thumb thumb(*this);
-    for (int frame = 0; frame < count; ++frame) {
-      thumb.steer(place(), direction);
-      frames();
-    }
-  }
-
-  // From an offer that has just opened, through the stage and back. True for a win.
-  bool battle(const LineUp& band) {
-    closeBalloon();
-    lineUpAndStart(*this, band);
-    const bool won = playBattle(*this);
-    EXPECT_TRUE(until([this] { return world().scene == Relaxia6; }, 10));
-    return won;
-  }
+  bool battle(const LineUp& band) { return battleFromOffer(*this, band, Relaxia6); }
 };
 
 TEST_F(SupremeHall, BothSayWhatTheStoryHasCome) {

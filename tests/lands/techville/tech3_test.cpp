@@ -27,14 +27,7 @@ class DataCentre : public GameTest {
   tech3& room() { return dynamic_cast<tech3&>(scene()); }
   int alarms() { return static_cast<int>(std::ranges::count(sounds(), "dataalert")); }
 
-  // From an offer that has just opened, through the stage and back. True for a win.
-  bool battle(const LineUp& band) {
-    closeBalloon();
-    lineUpAndStart(*this, band);
-    const bool won = playBattle(*this);
-    EXPECT_TRUE(until([this] { return world().scene == Tech3; }, 10));
-    return won;
-  }
+  bool battle(const LineUp& band) { return battleFromOffer(*this, band, Tech3); }
 };
 
 TEST_F(DataCentre, BothLordsSayWhatTheStoryHasCome) {
