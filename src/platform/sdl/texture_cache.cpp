@@ -1,13 +1,15 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <algorithm>
-#include <deque>
+#include <chrono>
 #include <future>
+#include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "platform/sdl/images.h"
+#include "platform/sdl/side_by_side.h"
 
 namespace zv::sdl {
 namespace {
@@ -94,14 +96,24 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
   makeRoom(needed);
 
-  std::deque<std::future<Surface>> decoding;
+  struct Decoding {
+    const PictureImage* picture;
+    std::future<Surface> pixels;
+  };
+  std::vector<Decoding> decoding;
   auto next = pictures.begin();
-  for (const PictureImage& picture : pictures) {
+  while (next != pictures.end() || !decoding.empty()) {
     for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
-      decoding.push_back(std::async(std::launch::async, decode, library_.imageFile(*next->picture), *next));
+      decoding.push_back({&*next, inBackground(decode, library_.imageFile(*next->picture), *next)});
     }
-    store(picture, decoding.front().get());
-    decoding.pop_front();
+    // Whichever is done, or else the one begun last and likely smallest: the small ones are stored while
+    // the largest is still being decoded, and only that one is left to store when it is done.
+    auto done = std::ranges::find_if(decoding, [](const Decoding& each) {
+      return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (done == decoding.end()) done = std::prev(decoding.end());
+    store(*done->picture, done->pixels.get());
+    decoding.erase(done);
   }
   if (!pictures.empty()) returnFreedPages();
 }
