@@ -43,11 +43,16 @@ find_web_libraries() {
   enable_source_packages
   local cache=${ZELVANE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelvane/web-libraries}
   web_libraries="$cache/$(web_library_key)"
-  # Written last, so that a build cut short is never taken for a finished one.
-  local finished="$web_libraries/finished"
-  [[ -f "$finished" ]] && return
-  step "Building the libraries for the browser (once on this machine, a few minutes)"
+  mkdir -p "$cache"
   local started=$SECONDS
-  scripts/build-web-libraries "$web_libraries"
-  echo "That took $((SECONDS - started)) seconds." | tee "$finished"
+  # One build at a time on a machine: a second waits for the first and then takes what it made.
+  (
+    flock 9
+    # Written last, so that a build cut short is never taken for a finished one.
+    finished="$web_libraries/finished"
+    [[ -f "$finished" ]] && exit
+    step "Building the libraries for the browser (once on this machine, a few minutes)"
+    scripts/build-web-libraries "$web_libraries"
+    echo "That took $((SECONDS - started)) seconds." | tee "$finished"
+  ) 9>"$cache/lock"
 }
