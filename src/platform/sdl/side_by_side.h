@@ -5,17 +5,16 @@
 #include <future>
 #include <utility>
 
+#include "platform/threads.h"
+
 // Work that goes on beside the thread that asks for it. Where there are no threads, as in a browser, each
 // piece is done on the asking thread once it waits for it: the same code, in order.
-#ifndef ZELVANE_THREADS
-#error "The build says whether there are threads to work on."
-#endif
 
 namespace zv::sdl {
 
 template <class Work, class... Arguments>
 auto inBackground(Work&& work, Arguments&&... arguments) {
-  constexpr std::launch when = ZELVANE_THREADS ? std::launch::async : std::launch::deferred;
+  constexpr std::launch when = hostHasThreads ? std::launch::async : std::launch::deferred;
   return std::async(when, std::forward<Work>(work), std::forward<Arguments>(arguments)...);
 }
 

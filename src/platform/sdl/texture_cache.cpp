@@ -17,6 +17,7 @@ namespace {
 // Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
 // beyond the budget, and a fourth cost more in memory than it saved in time.
 constexpr std::size_t decodersAtOnce = 3;
+// Without threads each picture is decoded when it is wanted, in turn.
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
 constexpr std::size_t leastBytesCounted = 16 * 1024;
