@@ -37,7 +37,7 @@ std::filesystem::path recordFolder() {
 
 void runInWindow(Platform& platform) {
   Window window("Zelvane", platform.library);
-  Speaker speaker;
+  Speaker speaker(platform.data);
   EventRouter router(platform);
   FramePacer pacer(Clock::now());
   while (!platform.quitting()) {
