@@ -29,6 +29,8 @@ std::filesystem::path dataFolder() {
   return std::filesystem::path(base.get()) / "data";
 }
 
+std::shared_ptr<const DataFiles> dataFiles() { return std::make_shared<const DataFiles>(dataFolder()); }
+
 std::filesystem::path recordFolder() {
   // Without a folder every flush fails and says so, but the game can still be played.
   const Text folder(SDL_GetPrefPath(nullptr, "zelvane"));

@@ -1,0 +1,143 @@
+"use strict";
+
+// Brings the game's data into its in-memory file system, from the folder "data" beside the page.
+//
+// First, before the game starts, the two manifests and every file of the group "start": the indexes,
+// symbols and fonts, which play itself reads. Then each file when the game asks for it, ahead of all
+// else; and meanwhile, a few at a time, the rest of the group that the last file asked for belongs to,
+// which is the land being played, so that its next scene is here before it is entered. Files that have
+// not been asked for lately leave the file system once it holds more than the budget; the browser's own
+// cache has them, should they be asked for again.
+class Fetcher {
+  static manifests = ["art/manifest.txt", "sounds/manifest.txt"];
+  static startGroup = "start";
+  static atOnce = 4;
+  static budgetBytes = 96 << 20;
+
+  constructor(folder) {
+    this.folder = folder;   // in the file system
+    this.entries = new Map();  // by file: {size, groups}
+    this.present = new Map();  // file: when it was last asked after, in the order of asking
+    this.urgent = [];
+    this.background = [];
+    this.underWay = new Set();
+    this.heldBytes = 0;
+    this.groupInPlay = "";
+    this.clock = 0;
+  }
+
+  // Resolves once the game can start.
+  async start() {
+    for (const list of Fetcher.manifests) {
+      const text = await this.download(list);
+      this.store(list, text);
+      this.read(new TextDecoder().decode(text));
+    }
+    const first = [...this.entries].filter(([, entry]) => entry.groups.includes(Fetcher.startGroup));
+    await Promise.all(first.map(([file]) => this.download(file).then((bytes) => this.store(file, bytes))));
+  }
+
+  // The game's call when it opens a file, whether or not the file is here.
+  want(file) {
+    this.present.has(file) ? this.touch(file) : this.enqueue(file);
+    const entry = this.entries.get(file);
+    const land = entry && entry.groups.find((group) => group !== Fetcher.startGroup);
+    if (land && land !== this.groupInPlay) {
+      this.groupInPlay = land;
+      this.background = [...this.entries].filter(([, other]) => other.groups.includes(land)).map(([name]) => name);
+    }
+    this.pump();
+  }
+
+  read(text) {
+    const lines = text.split("\n");
+    if (lines[0] !== "zelvane files 1" || lines.at(-2) !== "end") throw new Error("a manifest is damaged");
+    for (const line of lines.slice(1, -2)) {
+      const [file, size, ...groups] = line.split(" ");
+      this.entries.set(file, { size: Number(size), groups });
+    }
+  }
+
+  enqueue(file) {
+    if (!this.underWay.has(file) && !this.urgent.includes(file)) this.urgent.push(file);
+  }
+
+  touch(file) {
+    this.present.delete(file);
+    this.present.set(file, ++this.clock);
+  }
+
+  pump() {
+    while (this.underWay.size < Fetcher.atOnce) {
+      const file = this.next();
+      if (!file) return;
+      this.underWay.add(file);
+      this.download(file)
+        .then((bytes) => this.store(file, bytes))
+        .catch((error) => console.error(error))
+        .finally(() => {
+          this.underWay.delete(file);
+          this.pump();
+        });
+    }
+  }
+
+  // What the game waits for first; then what it will soon want, so long as there is room for it.
+  next() {
+    const isNew = (file) => !this.present.has(file) && !this.underWay.has(file);
+    this.urgent = this.urgent.filter(isNew);
+    if (this.urgent.length > 0) return this.urgent.shift();
+    this.background = this.background.filter(isNew);
+    const file = this.background[0];
+    if (!file || this.heldBytes + this.entries.get(file).size > Fetcher.budgetBytes) return undefined;
+    return this.background.shift();
+  }
+
+  async download(file) {
+    const answer = await fetch(`data/${file}`);
+    if (!answer.ok) throw new Error(`data/${file}: ${answer.status}`);
+    const bytes = new Uint8Array(await answer.arrayBuffer());
+    const entry = this.entries.get(file);
+    if (entry && entry.size !== bytes.length) throw new Error(`data/${file} is damaged`);
+    return bytes;
+  }
+
+  // Written whole at once, so that the game never sees a part of it.
+  store(file, bytes) {
+    const path = `${this.folder}/${file}`;
+    FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+    FS.writeFile(path, bytes);
+    this.touch(file);
+    if (!this.isKept(file)) {
+      this.heldBytes += bytes.length;
+      this.makeRoom();
+    }
+  }
+
+  // What play reads is never taken out, nor the manifests.
+  isKept(file) {
+    const entry = this.entries.get(file);
+    return !entry || entry.groups.includes(Fetcher.startGroup);
+  }
+
+  // An open file stays whole for its reader when its name goes, as a sound that is playing does.
+  makeRoom() {
+    for (const [file] of this.present) {
+      if (this.heldBytes <= Fetcher.budgetBytes) return;
+      if (this.isKept(file) || this.entries.get(file).groups.includes(this.groupInPlay)) continue;
+      FS.unlink(`${this.folder}/${file}`);
+      this.present.delete(file);
+      this.heldBytes -= this.entries.get(file).size;
+    }
+  }
+}
+
+// The page sets up Module first, and loads zelvane.js after this: the game starts once the first group is in.
+Module.fetcher = new Fetcher("/data");
+Module.preRun = [].concat(Module.preRun ?? [], () => {
+  addRunDependency("data");
+  Module.fetcher.start().then(
+    () => removeRunDependency("data"),
+    (error) => Module.printErr(`Zelvane cannot go on. ${error.message}`),
+  );
+});
