@@ -95,7 +95,9 @@ void bakeSounds(const std::filesystem::path& sources, const std::filesystem::pat
         recording.bank.empty() ? std::string(soundLibraryIndex) : bankIndex(recording.bank);
     indexes[index][recording.name] = entries[i];
     files.push_back(fileOf(recording));
-    listed.push_back({fileOf(recording), entries[i].at("bytes"), {groupOf(recording.place.file)}});
+    // A battle's bank is fetched on its own: all ten together are a quarter of the game.
+    const std::string group = recording.bank.empty() ? groupOf(recording.place.file) : recording.bank;
+    listed.push_back({fileOf(recording), entries[i].at("bytes"), {group}});
   }
   for (const auto& [file, index] : indexes) {
     const std::string text = index.dump(1);
