@@ -3,16 +3,19 @@
 // Brings the game's data into its in-memory file system, from the folder "data" beside the page.
 //
 // First, before the game starts, the two manifests and every file of the group "start": the indexes,
-// symbols and fonts, which play itself reads. Then each file when the game asks for it, ahead of all
-// else; and meanwhile, a few at a time, the rest of the group that the last file asked for belongs to,
-// which is the land being played, so that its next scene is here before it is entered. Files that have
+// symbols and fonts, which play itself reads, packed beside each manifest. Then each file when the game asks for it, ahead of all
+// else; and meanwhile, a few at a time, the rest of the land being played, so that its next scene is here
+// before it is entered. The land is the group of the largest file asked for lately, which is a scene's
+// ground: the hero, the balloons and the panel, which belong to groups of their own, are small beside it. Files that have
 // not been asked for lately leave the file system once it holds more than the budget; the browser's own
 // cache has them, should they be asked for again.
 class Fetcher {
   static manifests = ["art/manifest.txt", "sounds/manifest.txt"];
+  static packs = ["art/start.pack", "sounds/start.pack"];
   static startGroup = "start";
   static atOnce = 4;
   static budgetBytes = 96 << 20;
+  static latelyMs = 2000;
 
   constructor(folder) {
     this.folder = folder;   // in the file system
@@ -22,40 +25,55 @@ class Fetcher {
     this.background = [];
     this.underWay = new Set();
     this.heldBytes = 0;
+    this.fetchedBytes = 0;  // since the page opened, for the figures
     this.groupInPlay = "";
+    this.largestLately = { size: 0, when: 0 };
     this.clock = 0;
   }
 
-  // Resolves once the game can start.
+  // Resolves once the game can start. Each manifest's first files come in one pack, one after another.
   async start() {
-    for (const list of Fetcher.manifests) {
-      const text = await this.download(list);
+    await Promise.all(Fetcher.manifests.map(async (list, index) => {
+      const [text, pack] = await Promise.all([this.download(list), this.download(Fetcher.packs[index])]);
+      const first = this.read(new TextDecoder().decode(text)).filter(([, entry]) => this.isKept(entry));
+      if (first.reduce((at, [, entry]) => at + entry.size, 0) !== pack.length) throw new Error(`${list} is damaged`);
+      let at = 0;
+      for (const [file, entry] of first) {
+        this.store(file, pack.subarray(at, at + entry.size));
+        at += entry.size;
+      }
       this.store(list, text);
-      this.read(new TextDecoder().decode(text));
-    }
-    const first = [...this.entries].filter(([, entry]) => entry.groups.includes(Fetcher.startGroup));
-    await Promise.all(first.map(([file]) => this.download(file).then((bytes) => this.store(file, bytes))));
+    }));
   }
 
   // The game's call when it opens a file, whether or not the file is here.
   want(file) {
     this.present.has(file) ? this.touch(file) : this.enqueue(file);
     const entry = this.entries.get(file);
-    const land = entry && entry.groups.find((group) => group !== Fetcher.startGroup);
-    if (land && land !== this.groupInPlay) {
-      this.groupInPlay = land;
-      this.background = [...this.entries].filter(([, other]) => other.groups.includes(land)).map(([name]) => name);
-    }
+    if (entry && !entry.groups.includes(Fetcher.startGroup)) this.mayBeInPlay(entry);
     this.pump();
   }
 
+  mayBeInPlay(entry) {
+    const now = performance.now();
+    if (entry.size < this.largestLately.size && now - this.largestLately.when < Fetcher.latelyMs) return;
+    this.largestLately = { size: entry.size, when: now };
+    const land = entry.groups[0];
+    if (land === this.groupInPlay) return;
+    this.groupInPlay = land;
+    this.background = [...this.entries].filter(([, other]) => other.groups.includes(land)).map(([name]) => name);
+  }
+
+  // The manifest's entries, in its order.
   read(text) {
     const lines = text.split("\n");
     if (lines[0] !== "zelvane files 1" || lines.at(-2) !== "end") throw new Error("a manifest is damaged");
-    for (const line of lines.slice(1, -2)) {
+    return lines.slice(1, -2).map((line) => {
       const [file, size, ...groups] = line.split(" ");
-      this.entries.set(file, { size: Number(size), groups });
-    }
+      const entry = { size: Number(size), groups };
+      this.entries.set(file, entry);
+      return [file, entry];
+    });
   }
 
   enqueue(file) {
@@ -99,6 +117,7 @@ class Fetcher {
     const bytes = new Uint8Array(await answer.arrayBuffer());
     const entry = this.entries.get(file);
     if (entry && entry.size !== bytes.length) throw new Error(`data/${file} is damaged`);
+    this.fetchedBytes += bytes.length;
     return bytes;
   }
 
@@ -108,15 +127,14 @@ class Fetcher {
     FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
     FS.writeFile(path, bytes);
     this.touch(file);
-    if (!this.isKept(file)) {
+    if (!this.isKept(this.entries.get(file))) {
       this.heldBytes += bytes.length;
       this.makeRoom();
     }
   }
 
   // What play reads is never taken out, nor the manifests.
-  isKept(file) {
-    const entry = this.entries.get(file);
+  isKept(entry) {
     return !entry || entry.groups.includes(Fetcher.startGroup);
   }
 
@@ -124,7 +142,8 @@ class Fetcher {
   makeRoom() {
     for (const [file] of this.present) {
       if (this.heldBytes <= Fetcher.budgetBytes) return;
-      if (this.isKept(file) || this.entries.get(file).groups.includes(this.groupInPlay)) continue;
+      const entry = this.entries.get(file);
+      if (this.isKept(entry) || entry.groups.includes(this.groupInPlay)) continue;
       FS.unlink(`${this.folder}/${file}`);
       this.present.delete(file);
       this.heldBytes -= this.entries.get(file).size;

@@ -1,6 +1,9 @@
 #include "platform/manifest.h"
 
+#include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 
 #include "platform/data_error.h"
 
@@ -31,6 +34,16 @@ std::string writeManifest(const std::vector<ManifestEntry>& entries) {
     text += '\n';
   }
   return text += foot;
+}
+
+std::string packOf(const std::vector<ManifestEntry>& entries, const std::filesystem::path& dataFolder) {
+  std::string pack;
+  for (const ManifestEntry& entry : entries) {
+    if (std::ranges::count(entry.groups, manifest::start) == 0) continue;
+    std::ifstream in(dataFolder / entry.file, std::ios::binary);
+    pack.append(std::istreambuf_iterator<char>(in), {});
+  }
+  return pack;
 }
 
 std::vector<ManifestEntry> readManifest(std::string_view text, std::string_view file) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@ namespace manifest {
 inline constexpr std::string_view ofArt = "art/manifest.txt";
 inline constexpr std::string_view ofSounds = "sounds/manifest.txt";
 inline constexpr std::array files = {ofArt, ofSounds};
+// Beside each manifest, the files of its group `start` one after another in its order, which come in one
+// download and not in a thousand.
+inline constexpr std::string_view packOfArt = "art/start.pack";
+inline constexpr std::string_view packOfSounds = "sounds/start.pack";
+inline constexpr std::array packs = {packOfArt, packOfSounds};
 // The indexes, symbols and fonts: all that the game reads before it draws or sounds anything.
 inline constexpr std::string_view start = "start";
 
@@ -28,6 +34,8 @@ struct ManifestEntry {
 };
 
 std::string writeManifest(const std::vector<ManifestEntry>& entries);
+// The pack of the entries of the group `start`, whose files are read from the data folder.
+std::string packOf(const std::vector<ManifestEntry>& entries, const std::filesystem::path& dataFolder);
 // Throws DataError, naming `file`, unless the text is what `writeManifest` gave.
 std::vector<ManifestEntry> readManifest(std::string_view text, std::string_view file);
 

@@ -30,7 +30,9 @@ TEST(Manifest, ListsEveryBakedFileAtItsSizeWithTheLandsThatNeedIt) {
   std::size_t found = 0;
   for (const auto& entry : fs::recursive_directory_iterator(Session::dataFolder())) {
     const std::string file = entry.path().lexically_relative(Session::dataFolder()).generic_string();
-    if (!entry.is_regular_file() || std::ranges::count(manifest::files, file) > 0) continue;
+    const bool aList =
+        std::ranges::count(manifest::files, file) + std::ranges::count(manifest::packs, file) > 0;
+    if (!entry.is_regular_file() || aList) continue;
     ++found;
     const auto in = listed.find(file);
     ASSERT_NE(in, listed.end()) << file;
@@ -52,6 +54,21 @@ TEST(Manifest, TheIndexesSymbolsAndFontsAloneComeFirst) {
     if (first) {
       EXPECT_EQ(entry.groups.size(), 1u) << file;
     }
+  }
+}
+
+// The page unpacks each pack by its manifest's sizes, so one file out of step would shift all after it.
+TEST(Manifest, EachPackHoldsItsManifestsFirstFilesAsTheyAre) {
+  for (std::size_t list = 0; list < manifest::files.size(); ++list) {
+    const fs::path file = Session::dataFolder() / manifest::files[list];
+    const std::string pack = readFile(Session::dataFolder() / manifest::packs[list]);
+    std::size_t at = 0;
+    for (const ManifestEntry& entry : readManifest(readFile(file), file.string())) {
+      if (entry.groups != std::vector<std::string>{std::string(manifest::start)}) continue;
+      EXPECT_EQ(pack.substr(at, entry.size), readFile(Session::dataFolder() / entry.file)) << entry.file;
+      at += entry.size;
+    }
+    EXPECT_EQ(at, pack.size()) << manifest::packs[list];
   }
 }
 

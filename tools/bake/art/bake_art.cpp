@@ -65,6 +65,8 @@ void publish(const Baked& baked, const Cache& cache, const fs::path& data) {
     files.insert(file);
   }
   writeIfChanged(folder / manifestFile, writeManifest(listed));
+  writeIfChanged(data / manifest::packOfArt, packOf(listed, data));
+  files.insert(fs::path(manifest::packOfArt).lexically_relative(artfiles::folder).string());
   removeAllBut(folder, files);
 }
 

@@ -106,6 +106,8 @@ void bakeSounds(const std::filesystem::path& sources, const std::filesystem::pat
     listed.push_back({file, text.size(), {std::string(manifest::start)}});
   }
   writeIfChanged(data / manifest::ofSounds, writeManifest(listed));
+  writeIfChanged(data / manifest::packOfSounds, packOf(listed, data));
+  files.push_back(std::string(manifest::packOfSounds));
   removeStale(data, files);
 }
 
