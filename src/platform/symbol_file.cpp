@@ -65,8 +65,8 @@ class Reader {
 
 // A mask is stored as the lengths of its runs, row by row, each row starting with a clear one. A flat
 // silhouette has a few runs a row, and so all the masks of the game take a ninth of the room of their
-// bits, 3.5 MB, which lets them come with the first download. Each length is seven bits a byte, lowest first, the top bit
-// set on all but the last byte.
+// bits, 3.5 MB, which lets them come with the first download. Each length is seven bits a byte, lowest
+// first, the top bit set on all but the last byte.
 void putLength(std::string& runs, int length) {
   for (; length >= 0x80; length >>= 7) runs += static_cast<char>((length & 0x7f) | 0x80);
   runs += static_cast<char>(length);
