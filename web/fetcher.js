@@ -5,8 +5,8 @@
 // First, before the game starts, the two manifests and every file of the group "start": the indexes,
 // symbols and fonts, which play itself reads, packed beside each manifest. Then each file when the game asks for it, ahead of all
 // else; and meanwhile, a few at a time, the rest of the land being played, so that its next scene is here
-// before it is entered. The land is the group of the largest file asked for lately, which is a scene's
-// ground: the hero, the balloons and the panel, which belong to groups of their own, are small beside it. Files that have
+// before it is entered, and after it what every land shows. The land is the group of the largest file asked
+// for lately, which is a scene's ground: the hero, the balloons and the panel are small beside it. Files that have
 // not been asked for lately leave the file system once it holds more than the budget; the browser's own
 // cache has them, should they be asked for again.
 class Fetcher {
@@ -14,8 +14,11 @@ class Fetcher {
   static packs = ["art/start.pack", "sounds/start.pack"];
   static startGroup = "start";
   static atOnce = 4;
-  static budgetBytes = 96 << 20;
+  // The largest land and what every land shows come to some 45 MB; the game itself holds some 180 MB.
+  static budgetBytes = 64 << 20;
   static latelyMs = 2000;
+  // What every land shows: the hero and what he carries, the menus, and the line-up and its card.
+  static everywhere = ["shell", "menus", "music"];
 
   constructor(folder) {
     this.folder = folder;   // in the file system
@@ -61,7 +64,9 @@ class Fetcher {
     const land = entry.groups[0];
     if (land === this.groupInPlay) return;
     this.groupInPlay = land;
-    this.background = [...this.entries].filter(([, other]) => other.groups.includes(land)).map(([name]) => name);
+    const wanted = [land, ...Fetcher.everywhere];
+    const inGroup = (group) => [...this.entries].filter(([, other]) => other.groups.includes(group));
+    this.background = wanted.flatMap((group) => inGroup(group).map(([name]) => name));
   }
 
   // The manifest's entries, in its order.
