@@ -63,7 +63,7 @@ TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::si
   reuseLargeBlocks();
 }
 
-std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) {
+std::optional<std::vector<SDL_Texture*>> TextureCache::fetch(const std::vector<Image>& images) {
   ++frame_;
   std::vector<Image> missing;
   for (const Image& image : images) {
@@ -75,16 +75,20 @@ std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) 
   }
 
   std::vector<PictureImage> pictures;
+  bool allHere = true;
   for (const Image& image : missing) {
     if (const auto* text = std::get_if<TextImage>(&image)) {
       store(image, lettering_.set(*text));
+    } else if (const auto& picture = std::get<PictureImage>(image); library_.hasArrived(*picture.picture)) {
+      pictures.push_back(picture);
     } else {
-      pictures.push_back(std::get<PictureImage>(image));
+      allHere = false;
     }
   }
   // The largest first, so that the small ones fill the time that those take.
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
   loadPictures(pictures);
+  if (!allHere) return std::nullopt;
 
   std::vector<SDL_Texture*> textures;
   for (const Image& image : images) textures.push_back(entries_.at(image).texture.get());
