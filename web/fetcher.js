@@ -27,6 +27,7 @@ class Fetcher {
     this.urgent = [];
     this.background = [];
     this.underWay = new Set();
+    this.failures = new Map();  // file: {count, at}, while the server has not given it; the game says when to ask again
     this.heldBytes = 0;
     this.fetchedBytes = 0;  // since the page opened, for the figures
     this.groupInPlay = "";
@@ -82,7 +83,27 @@ class Fetcher {
   }
 
   enqueue(file) {
-    if (!this.underWay.has(file) && !this.urgent.includes(file)) this.urgent.push(file);
+    if (!this.failures.has(file) && !this.underWay.has(file) && !this.urgent.includes(file)) this.urgent.push(file);
+  }
+
+  failuresOf(file) {
+    return this.failures.get(file)?.count ?? 0;
+  }
+
+  sinceLastFailure(file) {
+    return performance.now() - (this.failures.get(file)?.at ?? 0);
+  }
+
+  // The game's call once it has paused long enough after a failure: the file goes to the front again.
+  askAgain(file) {
+    if (this.underWay.has(file) || this.urgent.includes(file)) return;
+    this.urgent.unshift(file);
+    this.pump();
+  }
+
+  failed(file, error) {
+    console.error(error);
+    this.failures.set(file, { count: this.failuresOf(file) + 1, at: performance.now() });
   }
 
   touch(file) {
@@ -96,8 +117,11 @@ class Fetcher {
       if (!file) return;
       this.underWay.add(file);
       this.download(file)
-        .then((bytes) => this.store(file, bytes))
-        .catch((error) => console.error(error))
+        .then((bytes) => {
+          this.failures.delete(file);
+          this.store(file, bytes);
+        })
+        .catch((error) => this.failed(file, error))
         .finally(() => {
           this.underWay.delete(file);
           this.pump();
@@ -110,7 +134,7 @@ class Fetcher {
     const isNew = (file) => !this.present.has(file) && !this.underWay.has(file);
     this.urgent = this.urgent.filter(isNew);
     if (this.urgent.length > 0) return this.urgent.shift();
-    this.background = this.background.filter(isNew);
+    this.background = this.background.filter((file) => isNew(file) && !this.failures.has(file));
     const file = this.background[0];
     if (!file || this.heldBytes + this.entries.get(file).size > Fetcher.budgetBytes) return undefined;
     return this.background.shift();
