@@ -8,7 +8,8 @@
 // before it is entered, and after it what every land shows. The land is the group of the largest file asked
 // for lately, which is a scene's ground: the hero, the balloons and the panel are small beside it. Files that have
 // not been asked for lately leave the file system once it holds more than the budget; the browser's own
-// cache has them, should they be asked for again.
+// cache has them, should they be asked for again. Last, a land ahead is warmed: fetched into that cache
+// and let go at once, so that entering it waits on no network and costs no memory before it is entered.
 class Fetcher {
   static manifests = ["art/manifest.txt", "sounds/manifest.txt"];
   static packs = ["art/start.pack", "sounds/start.pack"];
@@ -19,6 +20,10 @@ class Fetcher {
   static latelyMs = 2000;
   // What every land shows: the hero and what he carries, the menus, and the line-up and its card.
   static everywhere = ["shell", "menus", "music"];
+  // The lands as the story meets them. Each land's scenes lead back home and, by the story, on to the next
+  // land; which land a player picks from home is his own, so the order is the best guess there is.
+  static storyOrder = ["story", "home", "happid", "glyphmoor", "eaternia", "partopia", "feard", "numerica",
+                       "relaxia", "techville", "stages"];
 
   constructor(folder) {
     this.folder = folder;   // in the file system
@@ -26,6 +31,8 @@ class Fetcher {
     this.present = new Map();  // file: when it was last asked after, in the order of asking
     this.urgent = [];
     this.background = [];
+    this.warming = [];
+    this.warmed = new Set();
     this.underWay = new Set();
     this.failures = new Map();  // file: {count, at}, while the server has not given it; the game says when to ask again
     this.heldBytes = 0;
@@ -68,6 +75,13 @@ class Fetcher {
     const wanted = [land, ...Fetcher.everywhere];
     const inGroup = (group) => [...this.entries].filter(([, other]) => other.groups.includes(group));
     this.background = wanted.flatMap((group) => inGroup(group).map(([name]) => name));
+    this.warming = this.lookAhead(land).flatMap((group) => inGroup(group).map(([name]) => name));
+  }
+
+  // The groups that a player in this land is likely to enter next, but for those already being fetched.
+  lookAhead(land) {
+    const next = Fetcher.storyOrder[Fetcher.storyOrder.indexOf(land) + 1];
+    return [...new Set([next, "home"])].filter((group) => group && group !== land);
   }
 
   // The manifest's entries, in its order.
@@ -114,7 +128,7 @@ class Fetcher {
   pump() {
     while (this.underWay.size < Fetcher.atOnce) {
       const file = this.next();
-      if (!file) return;
+      if (!file) return this.warm();
       this.underWay.add(file);
       this.download(file)
         .then((bytes) => {
@@ -138,6 +152,22 @@ class Fetcher {
     const file = this.background[0];
     if (!file || this.heldBytes + this.entries.get(file).size > Fetcher.budgetBytes) return undefined;
     return this.background.shift();
+  }
+
+  // Only while nothing else is wanted, one file at a time, so that a file the game asks for waits on no warming.
+  warm() {
+    if (this.underWay.size > 0) return;
+    const isCold = (file) => !this.present.has(file) && !this.warmed.has(file) && !this.failures.has(file);
+    this.warming = this.warming.filter(isCold);
+    const file = this.warming.shift();
+    if (!file) return;
+    this.underWay.add(file);
+    this.download(file)
+      .then(() => this.warmed.add(file), (error) => console.error(error))
+      .finally(() => {
+        this.underWay.delete(file);
+        this.pump();
+      });
   }
 
   async download(file) {

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/sdl/draw_list.h"
 
 namespace zv::sdl {
 namespace {
@@ -174,7 +173,24 @@ bool Renderer::draw(const Node& stage) {
   const Viewport view = viewport();
   DrawList list(view);
   stage.paint(list);
-  const std::optional<std::vector<SDL_Texture*>> fetched = textures_.fetch(list.images);
+  if (!drawList(list.images, list.stamps, view)) return false;
+  last_ = {std::move(list.images), std::move(list.stamps)};
+  return true;
+}
+
+bool Renderer::drawLastWith(const Node& over) {
+  const Viewport view = viewport();
+  DrawList list(view);
+  over.paint(list);
+  Shown both = last_;
+  both.images.insert(both.images.end(), list.images.begin(), list.images.end());
+  both.stamps.insert(both.stamps.end(), list.stamps.begin(), list.stamps.end());
+  return drawList(both.images, both.stamps, view);
+}
+
+// A text's stamp is narrowed to its text here, which leaves it the same when it is drawn again.
+bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view) {
+  const std::optional<std::vector<SDL_Texture*>> fetched = textures_.fetch(images);
   if (!fetched) return false;
   const std::vector<SDL_Texture*>& textures = *fetched;
 
@@ -182,8 +198,8 @@ bool Renderer::draw(const Node& stage) {
   SDL_RenderClear(&target_);
   for (std::size_t i = 0; i < textures.size(); ++i) {
     SDL_Texture& texture = *textures[i];
-    Stamp& stamp = list.stamps[i];
-    if (const auto* text = std::get_if<TextImage>(&list.images[i])) {
+    Stamp& stamp = stamps[i];
+    if (const auto* text = std::get_if<TextImage>(&images[i])) {
       stamp.box = textBox(stamp, text->align, sizeOf(texture));
     }
     if (stamp.shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/node.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/viewport.h"
 
@@ -20,6 +21,8 @@ class Renderer {
   // Replaces the target's whole picture. Leaves it as it was, and answers false, while the file of a
   // picture to be drawn has not arrived.
   bool draw(const Node& stage);
+  // Draws the last picture that `draw` made whole again, with `over` on top: a sign while the host waits.
+  bool drawLastWith(const Node& over);
   // Lays a see-through colour over a box of the play area.
   void wash(const Rect& box, Colour colour, double alpha);
 
@@ -27,9 +30,17 @@ class Renderer {
 
  private:
   Viewport viewport() const;
+  bool drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view);
+
+  // What the last whole picture showed, bottom to top.
+  struct Shown {
+    std::vector<Image> images;
+    std::vector<Stamp> stamps;
+  };
 
   SDL_Renderer& target_;
   TextureCache textures_;
+  Shown last_;
 };
 
 }  // namespace zv::sdl

@@ -70,6 +70,12 @@ bool Window::show(const Node& stage) {
   return true;
 }
 
+bool Window::showLastWith(const Node& over) {
+  if (!renderer_.drawLastWith(over)) return false;
+  SDL_RenderPresent(target_.get());
+  return true;
+}
+
 Viewport Window::pointerViewport() const {
   PixelSize size;
   SDL_GetWindowSize(window_.get(), &size.width, &size.height);

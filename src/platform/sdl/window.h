@@ -11,6 +11,8 @@ class Window {
 
   // False, and showing what it showed before, while a picture to be shown has not arrived.
   bool show(const Node& stage);
+  // The last picture that `show` showed, with `over` on top; false if even that cannot be drawn.
+  bool showLastWith(const Node& over);
   // Where the play area lies, in the units in which SDL gives the pointer's position.
   Viewport pointerViewport() const;
 

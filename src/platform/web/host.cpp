@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/clip.h"
 #include "platform/data_error.h"
 #include "platform/frame_pacer.h"
 #include "platform/sdl/event_router.h"
@@ -18,8 +19,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A wait shorter than this passes unnoticed on the last picture; a longer one says that the game is loading.
+// A wait shorter than this passes unnoticed on the last picture; over a longer one a gorg runs.
 constexpr auto noticeableWait = std::chrono::milliseconds(300);
+constexpr Point signPlace{480, 320};
+constexpr auto signFrame = std::chrono::milliseconds(1000 / 24);
 
 EM_JS(void, sayLoading, (bool loading), { Module.setStatus(loading ? "Loading" : ""); });
 
@@ -31,7 +34,16 @@ struct Host {
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
   std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
+  // Its pictures come with the first download, and it runs by the clock, since the game stands still.
+  Clip sign{platform.display, "waiting"_art, signPlace};
 };
+
+void showWaiting(Host& host) {
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *host.waitingSince);
+  host.sign.gotoAndStop(1 + static_cast<int>(waited / signFrame) % host.sign.totalFrames());
+  // Only while even the last picture cannot be drawn again, the page says it in words.
+  sayLoading(!host.window.showLastWith(host.sign));
+}
 
 // While a picture that must be drawn has not arrived, the game stands still and the last picture stays.
 bool drawnWhole(Host& host) {
@@ -43,7 +55,7 @@ bool drawnWhole(Host& host) {
   } else if (!drawn && !host.waitingSince) {
     host.waitingSince = Clock::now();
   } else if (!drawn && Clock::now() - *host.waitingSince > noticeableWait) {
-    sayLoading(true);
+    showWaiting(host);
   }
   return drawn;
 }
