@@ -40,6 +40,12 @@ class Fetcher {
     this.groupInPlay = "";
     this.largestLately = { size: 0, when: 0 };
     this.clock = 0;
+    this.stopped = false;
+  }
+
+  // Once the game has stopped for good, nothing more is fetched for it.
+  stop() {
+    this.stopped = true;
   }
 
   // Resolves once the game can start. Each manifest's first files come in one pack, one after another.
@@ -126,7 +132,7 @@ class Fetcher {
   }
 
   pump() {
-    while (this.underWay.size < Fetcher.atOnce) {
+    while (!this.stopped && this.underWay.size < Fetcher.atOnce) {
       const file = this.next();
       if (!file) return this.warm();
       this.underWay.add(file);
@@ -156,7 +162,7 @@ class Fetcher {
 
   // Only while nothing else is wanted, one file at a time, so that a file the game asks for waits on no warming.
   warm() {
-    if (this.underWay.size > 0) return;
+    if (this.stopped || this.underWay.size > 0) return;
     const isCold = (file) => !this.present.has(file) && !this.warmed.has(file) && !this.failures.has(file);
     this.warming = this.warming.filter(isCold);
     const file = this.warming.shift();

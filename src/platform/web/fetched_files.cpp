@@ -19,7 +19,8 @@ namespace {
 EM_JS(void, askForFile, (const char* file), { Module.fetcher.want(UTF8ToString(file)); });
 // How often the server has failed to give the file, and how many milliseconds ago it last did.
 EM_JS(int, failuresOf, (const char* file), { return Module.fetcher.failuresOf(UTF8ToString(file)); });
-EM_JS(double, sinceLastFailure, (const char* file), { return Module.fetcher.sinceLastFailure(UTF8ToString(file)); });
+EM_JS(double, sinceLastFailure, (const char* file),
+      { return Module.fetcher.sinceLastFailure(UTF8ToString(file)); });
 EM_JS(void, askAgain, (const char* file), { Module.fetcher.askAgain(UTF8ToString(file)); });
 
 std::string contentsOf(const std::filesystem::path& file) {
@@ -57,7 +58,9 @@ bool FetchedFiles::here(const std::filesystem::path& file) const {
   const int failures = failuresOf(name.c_str());
   if (failures == 0) return false;
   const std::optional<std::chrono::milliseconds> pause = FetchRetry::pauseAfter(failures);
-  if (!pause) throw DataError(name, "did not come from the server, which was asked " + std::to_string(failures) + " times");
+  if (!pause)
+    throw DataError(name,
+                    "did not come from the server, which was asked " + std::to_string(failures) + " times");
   if (sinceLastFailure(name.c_str()) >= static_cast<double>(pause->count())) askAgain(name.c_str());
   return false;
 }

@@ -39,7 +39,8 @@ struct Host {
 };
 
 void showWaiting(Host& host) {
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *host.waitingSince);
+  const auto waited =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *host.waitingSince);
   host.sign.gotoAndStop(1 + static_cast<int>(waited / signFrame) % host.sign.totalFrames());
   // Only while even the last picture cannot be drawn again, the page says it in words.
   sayLoading(!host.window.showLastWith(host.sign));
