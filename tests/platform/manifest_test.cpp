@@ -42,19 +42,27 @@ TEST(Manifest, ListsEveryBakedFileAtItsSizeWithTheLandsThatNeedIt) {
   EXPECT_EQ(found, listed.size());
 }
 
-// Play reads these before it draws or sounds anything, and with nothing else they are a small download.
-TEST(Manifest, TheIndexesSymbolsAndFontsAloneComeFirst) {
+// Play reads these before it draws or sounds anything, and with nothing else they are a small download. The
+// only pictures among them are those of art/start/, the sign that a host shows while it waits for the rest.
+TEST(Manifest, TheIndexesSymbolsFontsAndTheWaitingSignAloneComeFirst) {
   const auto readByPlay = [](const std::string& file) {
     return file.starts_with("art/symbols/") || file.starts_with("art/fonts/") || file.ends_with(".txt") ||
            file.ends_with(".json");
   };
+  std::uintmax_t pictureBytes = 0;
   for (const auto& [file, entry] : listedInData()) {
     const bool first = std::ranges::count(entry.groups, manifest::start) > 0;
-    EXPECT_EQ(first, readByPlay(file)) << file;
+    const bool picture = file.starts_with("art/images/");
+    if (first && picture) pictureBytes += entry.size;
+    if (!picture) {
+      EXPECT_EQ(first, readByPlay(file)) << file;
+    }
     if (first) {
       EXPECT_EQ(entry.groups.size(), 1u) << file;
     }
   }
+  EXPECT_GT(pictureBytes, 0u);
+  EXPECT_LT(pictureBytes, 256u << 10);
 }
 
 // The page unpacks each pack by its manifest's sizes, so one file out of step would shift all after it.
