@@ -62,7 +62,7 @@ TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::si
   reuseLargeBlocks();
 }
 
-std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) {
+std::vector<Fetched> TextureCache::fetch(const std::vector<Image>& images) {
   ++frame_;
   std::vector<Image> missing;
   for (const Image& image : images) {
@@ -85,8 +85,11 @@ std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) 
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
   loadPictures(pictures);
 
-  std::vector<SDL_Texture*> textures;
-  for (const Image& image : images) textures.push_back(entries_.at(image).texture.get());
+  std::vector<Fetched> textures;
+  for (const Image& image : images) {
+    const Entry& entry = entries_.at(image);
+    textures.push_back({entry.texture.get(), entry.flat});
+  }
   return textures;
 }
 
@@ -123,7 +126,7 @@ void TextureCache::store(const Image& image, const Surface& pixels) {
   makeRoom(bytes);
   Texture texture(made(SDL_CreateTextureFromSurface(&target_, pixels.get()), "texture"));
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  entries_.emplace(image, Entry{std::move(texture), bytes, frame_});
+  entries_.emplace(image, Entry{std::move(texture), flatColour(*pixels), bytes, frame_});
   held_ += bytes;
 }
 
