@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "shell/overlays.h"
+
 namespace zv {
 namespace {
 
@@ -30,7 +32,7 @@ fetchtalk::fetchtalk(zelvane& world, Closed closed)
       Leftballoon(world.platform.display, "dorgtalk"_art, {480, 128}),
       press_(pressed.subscribe([this](Point point) { screenclick(point); })) {
   const Display& display = world.platform.display;
-  make<Clip>(display, "darkmask"_art).alpha = dimming;
+  make<Dark>(display, dimming);
   add(Leftballoon);
   make<Clip>(display, "controlleft"_art, previousArea.topLeft());
   make<Clip>(display, "controlright"_art, nextArea.topLeft());

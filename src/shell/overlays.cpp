@@ -14,9 +14,16 @@ TextStyle blastStyle(std::uint32_t colour) { return {.size = 96, .colour = Colou
 
 }  // namespace
 
+Dark::Dark(const Display& display, double opacity, const Rect& box)
+    : Clip(display, "dark"_art, box.topLeft()) {
+  const Rect unit = frame().bounds;
+  scaleX = box.width() / unit.width();
+  scaleY = box.height() / unit.height();
+  alpha = opacity;
+}
+
 Balloon::Balloon(const Display& display)
-    : darkness(display, "darkmask"_art), PB(display, "playbutton"_art, closeArea.topLeft()) {
-  darkness.alpha = dimming;
+    : darkness(display, dimming), PB(display, "playbutton"_art, closeArea.topLeft()) {
   add(darkness);
   add(PB);
 }
@@ -34,35 +41,26 @@ info::info(const Display& display, InfoId words)
 }
 
 tryinfo::tryinfo(const Display& display) {
-  make<Clip>(display, "darkmask"_art).alpha = dimming;
+  make<Dark>(display, dimming);
   make<Clip>(display, "tryagain"_art, infoPlace);
+}
+
+void surroundWithDark(const Display& display, Clip& window) {
+  // Edge to edge with its picture, in its own points, so that the two meet in the same pixels at any scale.
+  const Rect hole = window.frame().bounds;
+  const double across = playArea.width() / window.scaleX, deep = playArea.height() / window.scaleY;
+  const Rect reach{hole.left - across, hole.top - deep, hole.right + across, hole.bottom + deep};
+  for (const Rect& box : {Rect{reach.left, reach.top, reach.right, hole.top},
+                          Rect{reach.left, hole.bottom, reach.right, reach.bottom},
+                          Rect{reach.left, hole.top, hole.left, hole.bottom},
+                          Rect{hole.right, hole.top, reach.right, hole.bottom}}) {
+    window.make<Dark>(display, 1, box);
+  }
 }
 
 Darkness::Darkness(const Display& display, ArtName window) : window_(display, window) {
   add(window_);
-  // The dark is whole sheets of `darkmask` at their own size, which are drawn pixel for pixel: stretched
-  // over a strip, a sheet costs the software renderer a picture as large as the whole strip each frame,
-  // off the screen or not. Each band overlaps the window's edge a little, so that no seam shows. Sheets
-  // may overlap each other, as they are all of one flat colour.
-  constexpr double overlap = 2;
-  constexpr int across = 3, deep = 2;  // sheets of the bands above and below the window
-  const Rect hole = window_.shape().bounds;
-  const double sheetWidth = playArea.width(), sheetHeight = playArea.height();
-  const double left = hole.centre().x - across * sheetWidth / 2;
-  const auto sheet = [&](Point topLeft) { make<Clip>(display, "darkmask"_art, topLeft); };
-  for (int row = 0; row < deep; ++row) {
-    for (int column = 0; column < across; ++column) {
-      const double x = left + column * sheetWidth;
-      sheet({x, hole.top + overlap - (row + 1) * sheetHeight});
-      sheet({x, hole.bottom - overlap + row * sheetHeight});
-    }
-  }
-  for (double top = hole.top; top < hole.bottom; top += sheetHeight) {
-    for (int column = 0; column < deep; ++column) {
-      sheet({hole.left + overlap - (column + 1) * sheetWidth, top});
-      sheet({hole.right - overlap + column * sheetWidth, top});
-    }
-  }
+  surroundWithDark(display, window_);
 }
 
 textblast::textblast(Display& display, const std::string& inputtext)

@@ -9,12 +9,18 @@
 
 namespace zv {
 
+// The flat dark over a box, the play area unless it says otherwise.
+class Dark : public Clip {
+ public:
+  explicit Dark(const Display& display, double opacity = 1, const Rect& box = playArea);
+};
+
 // The dimmed screen and the round close button that both kinds of balloon have.
 class Balloon : public Node {
  public:
   static constexpr Rect closeArea{784, 32, 928, 168};
 
-  Clip darkness;
+  Dark darkness;
   Clip PB;  // hidden on a balloon that is closed by an answer
 
  protected:
@@ -51,9 +57,11 @@ class tryinfo : public Node {
   explicit tryinfo(const Display& display);
 };
 
+// Adds the flat dark to a window, a symbol of the dark with a hole in it, as children of its own beyond its
+// edges: far enough to cover the play area wherever in it the window stands, at the scale it has now.
+void surroundWithDark(const Display& display, Clip& window);
+
 // The dark of a scene that is lit only about one point: everything but a window round the node's origin.
-// The window is a symbol of the dark with a hole in it; the dark goes on past its edges far enough to cover
-// the play area wherever in it the window stands.
 class Darkness : public Node {
  public:
   Darkness(const Display& display, ArtName window);

@@ -20,7 +20,10 @@ constexpr Point fireworks[] = {{520, -190},  {900, -240},  {1260, -170}, {1560, 
 
 void endscreen::sceneset() {
   show("introbg"_art).gotoAndStop(eveningSky);
-  for (Clip* layer : {&Cloud1, &Cloud3, &Cloud2, &Intromountains, &Introhills, &Castle}) add(*layer);
+  for (Clip* cloud : {&Cloud1, &Cloud3, &Cloud2}) add(*cloud);
+  add(Intromountains);
+  add(Introhills);
+  add(Castle);
   addRevellers();
   world.playMusic("audio/zelvaneend.mp3"_sound, 1);
 }

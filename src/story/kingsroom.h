@@ -25,7 +25,7 @@ class kingsroom : public WalkScene {
 
   Clip King = clip("king"_art, {464, 152});
   Clip Qmark = clip("qmark"_art, King.position());
-  Clip darkness = clip("darkmask"_art);
+  Dark darkness{display};
   int fadedFrames = 0;
 };
 

@@ -127,7 +127,7 @@ TEST_F(KingsRoom, OnceHeSingsTheRoomAndTheSongFadeOutInAHundredFrames) {
   press({480, 560});
   frames(50);
   EXPECT_EQ(place(), Point(480, 320));
-  EXPECT_NEAR(find("darkmask"_art)->alpha, 0.255, 1e-9);
+  EXPECT_NEAR(find("dark"_art)->alpha, 0.255, 1e-9);
   frames(49);
   EXPECT_EQ(world().scene, SceneId::KingsRoom);
   frames(1);

@@ -1,6 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <ranges>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/tour.h"
 #include "platform/sdl/camera.h"
@@ -20,20 +26,30 @@ double timeSwitch(SceneId id) {
   });
 }
 
+// The slowest few switches, slowest first, as "89: 68.9 ms, 93: 49.0 ms", so a report can name them.
+std::string slowest(std::vector<std::pair<double, SceneId>> times, std::size_t few) {
+  std::ranges::sort(times, std::greater{});
+  std::string list;
+  for (const auto& [time, id] : times | std::views::take(few)) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%s%d: %.1f ms", list.empty() ? "" : ", ", static_cast<int>(id), time);
+    list += entry;
+  }
+  return list;
+}
+
 void sceneSwitch(benchmark::State& state) {
-  Worst worst;
-  double total = 0, scenes = 0;
+  std::vector<std::pair<double, SceneId>> times;
   for (auto _ : state) {
     for (const SceneId id : everyScene()) {
-      const double time = std::min({timeSwitch(id), timeSwitch(id), timeSwitch(id)});
-      worst.consider(time, id);
-      total += time;
-      ++scenes;
+      times.emplace_back(std::min({timeSwitch(id), timeSwitch(id), timeSwitch(id)}), id);
     }
   }
-  state.counters["mean_ms"] = total / scenes;
-  state.counters["worst_ms"] = worst.milliseconds;
-  state.SetLabel("aim: under 41 ms; " + worst.where());
+  double total = 0;
+  for (const auto& [time, id] : times) total += time;
+  state.counters["mean_ms"] = total / static_cast<double>(times.size());
+  state.counters["worst_ms"] = std::ranges::max(times).first;
+  state.SetLabel("aim: under 41 ms; slowest in scenes " + slowest(times, 8));
 }
 BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 

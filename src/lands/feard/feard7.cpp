@@ -19,7 +19,6 @@ constexpr Pointing arrowFromGhost{{112, 40}, 180};
 
 void feard7::sceneset() {
   world.completeQuest(QuestId::PassGorgs);
-  show("feard1bg"_art);
   show("feard7floor"_art);
   addWalls("feard7obj"_art);
   if (world.wonmaze && !world.hasviolin) layViolin({world.violinx, world.violiny}, std::nullopt);

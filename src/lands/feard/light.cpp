@@ -10,13 +10,10 @@ constexpr double windowScale = 4;
 }  // namespace
 
 Light::Light(Display& display, Lamp lamp, double opacity)
-    : lamp_(std::move(lamp)),
-      window_(display, "lightmask2"_art),
-      dark_(display, "darkmask"_art),
-      display_(display) {
+    : lamp_(std::move(lamp)), window_(display, "lightmask2"_art), dark_(display, dimmed), display_(display) {
   window_.setScale(windowScale);
+  surroundWithDark(display, window_);
   window_.alpha = opacity;
-  dark_.alpha = dimmed;
   add(window_);
   add(dark_);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/clip.h"
 #include "platform/display.h"
+#include "shell/overlays.h"
 
 namespace zv {
 
@@ -39,10 +40,11 @@ class Light : public Node {
   void follow();
 
   Lamp lamp_;
-  // The lit hole is baked at a quarter of its size and shown four times as large: a soft edge loses nothing
-  // by it, and the layer can reach across the play area from any point of it for little memory.
+  // The lit hole is baked at a quarter of its size and shown four times as large, as a soft edge loses
+  // nothing by it. The flat dark goes on around it: as one picture with the hole, the dark was stretched
+  // over the whole screen in every frame.
   Clip window_;
-  Clip dark_;
+  Dark dark_;
   Display& display_;
   Subscription frame_;
 };

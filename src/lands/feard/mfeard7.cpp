@@ -10,7 +10,6 @@ constexpr BalloonId howToRace = 463_balloon;
 }  // namespace
 
 void mfeard7::sceneset() {
-  show("feard1bg"_art);
   show("feard7floor"_art);
   add(Feard7obj);
   dood.scaleX = -1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "shell/panorama.h"
 #include "shell/scene.h"
 
 namespace zv {
@@ -80,11 +81,18 @@ class BurgerToss : public Scene {
   bool quitting = false;  // the story's quit button was pressed; nothing more starts
 
   Clip POINT = clip("pointdood"_art);
-  Clip Burgerzbg = clip("burgerzbg"_art, {-312, 0});
+  Panorama Burgerzbg{display,
+                     {"burgerzbg1"_art, "burgerzbg2"_art, "burgerzbg3"_art, "burgerzbg4"_art,
+                      "burgerzbg5"_art, "burgerzbg6"_art, "burgerzbg7"_art, "burgerzbg8"_art},
+                     {-312, 0}};
   std::array<Clip, customers> custstore;
   std::array<Clip, customers> mouthstore;
   std::array<Clip, customers> Hungerstore;
-  Clip Burgerzcounter = clip("burgerzcounter"_art, {-624, 440});
+  Panorama Burgerzcounter{
+      display,
+      {"burgerzcounter1"_art, "burgerzcounter2"_art, "burgerzcounter3"_art, "burgerzcounter4"_art,
+       "burgerzcounter5"_art, "burgerzcounter6"_art, "burgerzcounter7"_art, "burgerzcounter8"_art},
+      {-624, 440}};
   Clip Rainburg = clip("rainburg"_art, hand);
   Clip Leftarr = clip("bcontrolleft"_art, {128, 512});
   Clip Rightarr = clip("bcontrolright"_art, {656, 512});

@@ -140,6 +140,20 @@ Surface resampled(Surface image, PixelSize size) {
   return image;
 }
 
+std::optional<std::uint32_t> flatColour(const SDL_Surface& image) {
+  // A flat picture is baked small and stretched, and only a small one is worth looking through.
+  constexpr int largestLookedAt = 32 * 32;
+  if (image.w * image.h == 0 || image.w * image.h > largestLookedAt) return std::nullopt;
+  const std::uint32_t opaque = SDL_ISPIXELFORMAT_ALPHA(image.format->format) ? 0 : 0xff000000;
+  const std::uint32_t first = pixelRow(image, 0)[0] | opaque;
+  for (int y = 0; y < image.h; ++y) {
+    for (const std::uint32_t pixel : pixelRow(image, y)) {
+      if ((pixel | opaque) != first) return std::nullopt;
+    }
+  }
+  return first;
+}
+
 void whiten(SDL_Surface& image) {
   for (int y = 0; y < image.h; ++y) {
     for (std::uint32_t& pixel : pixelRow(image, y)) pixel |= colourBits;

@@ -64,15 +64,22 @@ std::pair<int, int> sourceSpan(double start, double length, int size, double fro
   return {first, last};
 }
 
+// Where an upright copy lands, in whole pixels.
+SDL_Rect placeUpright(const Stamp& stamp, PixelSize size) {
+  const Matrix& m = stamp.matrix;
+  const SDL_Rect place = wholePixels(m(stamp.box));
+  if (nearly(std::abs(m.a), stamp.density) && nearly(std::abs(m.d), stamp.density)) {
+    // Pixel for pixel wherever it stands, or its size would flicker with the rounding as it moves.
+    return {place.x, place.y, size.width, size.height};
+  }
+  return place;
+}
+
 void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
   const Matrix& m = stamp.matrix;
   const bool across = m.a < 0, down = m.d < 0;
   const PixelSize size = sizeOf(texture);
-  SDL_Rect place = wholePixels(m(stamp.box));
-  if (nearly(std::abs(m.a), stamp.density) && nearly(std::abs(m.d), stamp.density)) {
-    // Pixel for pixel wherever it stands, or its size would flicker with the rounding as it moves.
-    place = {place.x, place.y, size.width, size.height};
-  }
+  const SDL_Rect place = placeUpright(stamp, size);
   const SDL_Rect inSight = drawable(target);
   SDL_Rect seen{};
   if (!SDL_IntersectRect(&place, &inSight, &seen)) return;
@@ -93,6 +100,19 @@ void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp)
                        static_cast<float>(place.y + partTop * scaleY), static_cast<float>(part.w * scaleX),
                        static_cast<float>(part.h * scaleY)};
   SDL_RenderCopyExF(&target, &texture, &part, &onto, 0, nullptr, flipping(across, down));
+}
+
+// The box that an upright copy of a flat picture would cover, filled with its colour.
+void fillUpright(SDL_Renderer& target, std::uint32_t pixel, PixelSize size, const Stamp& stamp) {
+  const auto channel = [&](int shift, Uint8 by) {
+    return static_cast<Uint8>(((pixel >> shift) & 0xff) * by / SDL_ALPHA_OPAQUE);
+  };
+  const Uint8 alpha = opacity(static_cast<double>(pixel >> 24) / SDL_ALPHA_OPAQUE * stamp.alpha);
+  SDL_SetRenderDrawBlendMode(&target, alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&target, channel(16, stamp.colour.red), channel(8, stamp.colour.green),
+                         channel(0, stamp.colour.blue), alpha);
+  const SDL_Rect place = placeUpright(stamp, size);
+  SDL_RenderFillRect(&target, &place);
 }
 
 void copyTurned(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
@@ -121,11 +141,13 @@ void copySheared(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp)
   SDL_RenderGeometry(&target, &texture, corners, std::ssize(corners), triangles, std::ssize(triangles));
 }
 
-void copy(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
-  SDL_SetTextureColorMod(&texture, stamp.colour.red, stamp.colour.green, stamp.colour.blue);
-  SDL_SetTextureAlphaMod(&texture, opacity(stamp.alpha));
+void copy(SDL_Renderer& target, const Fetched& image, const Stamp& stamp) {
+  SDL_Texture& texture = *image.texture;
   const Matrix& m = stamp.matrix;
   const bool upright = m.b == 0 && m.c == 0;
+  if (upright && image.flat) return fillUpright(target, *image.flat, sizeOf(texture), stamp);
+  SDL_SetTextureColorMod(&texture, stamp.colour.red, stamp.colour.green, stamp.colour.blue);
+  SDL_SetTextureAlphaMod(&texture, opacity(stamp.alpha));
   const bool coversAll = upright && stamp.alpha >= 1 && !hasTransparency(texture);
   SDL_SetTextureBlendMode(&texture, coversAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright) {
@@ -137,12 +159,12 @@ void copy(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
   }
 }
 
-void copyMasked(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp, const Viewport& viewport) {
+void copyMasked(SDL_Renderer& target, const Fetched& image, const Stamp& stamp, const Viewport& viewport) {
   for (const Rect& box : *stamp.shown) {
     const SDL_Rect opening = wholePixels(viewport.toPixels(box).intersection(stamp.matrix(stamp.box)));
     if (SDL_RectEmpty(&opening)) continue;
     SDL_RenderSetClipRect(&target, &opening);
-    copy(target, texture, stamp);
+    copy(target, image, stamp);
   }
   SDL_RenderSetClipRect(&target, nullptr);
 }
@@ -150,6 +172,8 @@ void copyMasked(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp, 
 // Menus and scenery wait outside the play area, further out than any bar of the game's own can reach.
 void blackOutFarMargins(SDL_Renderer& target, const Viewport& viewport) {
   constexpr double widestMargin = 192;  // points
+  SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&target, 0, 0, 0, SDL_ALPHA_OPAQUE);
   const Rect& all = viewport.inSight;
   for (const Rect& margin : {Rect{all.left, all.top, playArea.left - widestMargin, all.bottom},
                              Rect{playArea.right + widestMargin, all.top, all.right, all.bottom},
@@ -189,22 +213,21 @@ bool Renderer::drawLastWith(const Node& over) {
 
 // A text's stamp is narrowed to its text here, which leaves it the same when it is drawn again.
 bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view) {
-  const std::optional<std::vector<SDL_Texture*>> fetched = textures_.fetch(images);
+  const std::optional<std::vector<Fetched>> fetched = textures_.fetch(images);
   if (!fetched) return false;
-  const std::vector<SDL_Texture*>& textures = *fetched;
+  const std::vector<Fetched>& textures = *fetched;
 
   SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&target_);
   for (std::size_t i = 0; i < textures.size(); ++i) {
-    SDL_Texture& texture = *textures[i];
     Stamp& stamp = stamps[i];
     if (const auto* text = std::get_if<TextImage>(&images[i])) {
-      stamp.box = textBox(stamp, text->align, sizeOf(texture));
+      stamp.box = textBox(stamp, text->align, sizeOf(*textures[i].texture));
     }
     if (stamp.shown) {
-      copyMasked(target_, texture, stamp, view);
+      copyMasked(target_, textures[i], stamp, view);
     } else {
-      copy(target_, texture, stamp);
+      copy(target_, textures[i], stamp);
     }
   }
   blackOutFarMargins(target_, view);

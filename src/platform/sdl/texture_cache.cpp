@@ -63,7 +63,7 @@ TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::si
   reuseLargeBlocks();
 }
 
-std::optional<std::vector<SDL_Texture*>> TextureCache::fetch(const std::vector<Image>& images) {
+std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>& images) {
   ++frame_;
   std::vector<Image> missing;
   for (const Image& image : images) {
@@ -90,8 +90,11 @@ std::optional<std::vector<SDL_Texture*>> TextureCache::fetch(const std::vector<I
   loadPictures(pictures);
   if (!allHere) return std::nullopt;
 
-  std::vector<SDL_Texture*> textures;
-  for (const Image& image : images) textures.push_back(entries_.at(image).texture.get());
+  std::vector<Fetched> textures;
+  for (const Image& image : images) {
+    const Entry& entry = entries_.at(image);
+    textures.push_back({entry.texture.get(), entry.flat});
+  }
   return textures;
 }
 
@@ -128,7 +131,7 @@ void TextureCache::store(const Image& image, const Surface& pixels) {
   makeRoom(bytes);
   Texture texture(made(SDL_CreateTextureFromSurface(&target_, pixels.get()), "texture"));
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  entries_.emplace(image, Entry{std::move(texture), bytes, frame_});
+  entries_.emplace(image, Entry{std::move(texture), flatColour(*pixels), bytes, frame_});
   held_ += bytes;
 }
 

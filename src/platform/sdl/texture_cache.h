@@ -31,6 +31,14 @@ struct PictureImage {
 
 using Image = std::variant<PictureImage, TextImage>;
 
+// An image as the renderer gets it.
+struct Fetched {
+  SDL_Texture* texture;
+  // A small picture of one colour, 0xAARRGGBB, is drawn as a filled box: stretched as a texture over the
+  // screen, it would cost as much as a picture of the screen's size.
+  std::optional<std::uint32_t> flat;
+};
+
 // The textures of what was shown lately. Those not shown for longest make room for new ones; only what
 // a single frame shows can go beyond the budget.
 class TextureCache {
@@ -39,13 +47,14 @@ class TextureCache {
 
   // The textures of one frame's images, in the same order, good until the next call. Nothing while the
   // file of one of them has not arrived: those that have are decoded meanwhile.
-  std::optional<std::vector<SDL_Texture*>> fetch(const std::vector<Image>& images);
+  std::optional<std::vector<Fetched>> fetch(const std::vector<Image>& images);
 
   std::size_t bytesHeld() const { return held_; }
 
  private:
   struct Entry {
     Texture texture;
+    std::optional<std::uint32_t> flat;
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
   };

@@ -102,7 +102,7 @@ TEST_F(EntryHall, WithNothingInHandItIsPlainDarkAndStillWalks) {
   enter(SceneId::Feard1, feard1::fromCellar);
   const Clip* lit = find("lightmask2"_art);
   EXPECT_TRUE(!lit || !lit->visible);
-  const Clip* dark = find("darkmask"_art);
+  const Clip* dark = find("dark"_art);
   ASSERT_TRUE(dark && dark->visible);
   EXPECT_EQ(walkTo({480, 352}), Stopped::Arrived);
 }

@@ -214,7 +214,7 @@ TEST_F(FeardHall, TheStairLeadsUpToTheKingWithOrWithoutTheLight) {
 TEST_F(FeardHall, WithoutTheFlashlightThePlainDarkCoversTheHall) {
   visit();
   EXPECT_EQ(lit(), std::nullopt);
-  const Clip* dark = find("darkmask"_art);
+  const Clip* dark = find("dark"_art);
   ASSERT_TRUE(dark);
   EXPECT_EQ(dark->alpha, 0.65);
 }

@@ -64,7 +64,7 @@ TEST_F(FeardKingsRoom, PickedBonesLayTheWrenchOnceAndUnlockTheirGame) {
   ASSERT_TRUE(arrow);
   EXPECT_EQ(arrow->position(), Point(544, 240));
   EXPECT_EQ(arrow->rotation, 180);
-  const Node& dark = *find("darkmask"_art)->parent();
+  const Node& dark = *find("dark"_art)->parent();
   EXPECT_GT(scene().indexOf(*arrow), scene().indexOf(dark)) << "seen in the dark";
   EXPECT_THAT(world().completedquests, ElementsAre(QuestId::PickBones));
   EXPECT_THAT(world().quests, IsEmpty());

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
   <g data-symbol="paper"><rect width="200" height="200" fill="#fff"/></g>
+  <g data-symbol="square"><rect width="4" height="4" fill="#fff"/></g>
   <g data-symbol="flag"><path d="M0 0h80v20h-60v40h-20z" fill="#f00"/></g>
   <g data-symbol="disc"><circle r="40" fill="#fff"/></g>
   <g data-symbol="stripes"><rect width="96" height="96"/><rect width="1" height="96" fill="#fff" data-grid="48 1 2 0"/></g>
@@ -117,6 +118,27 @@ TEST_F(RendererTest, AFlagStretchedFarBeyondTheScreenShowsTheRightPart) {
       }
     }
     EXPECT_GT(checked, 20);
+  }
+}
+
+// A flat picture is filled, not stretched. The dark around a light is such boxes beside its window, at its
+// opacity: they must meet it in the same pixels however it is scaled, mirrored or cut by the screen's edge.
+TEST_F(RendererTest, AFlatPictureFillsItsBoxEdgeToEdgeWithAStretchedOneBesideIt) {
+  Clip& window = add("paper");
+  Clip& flat = add("square", {174, 100});
+  flat.scaleX = 25;
+  flat.scaleY = 50;
+  window.alpha = flat.alpha = 0.5;
+  const PixelSize size{1000, 667};
+  const Viewport view(size);
+  for (const double scaleX : {1.37, -1.37}) {
+    window.scaleX = scaleX;
+    window.moveTo({scaleX > 0 ? -100 : 174, 100});
+    shoot(size);
+    const int y = int(view.toPixels(Point{0, 200}).y);
+    for (int x = int(view.toPixels(Point{150, 0}).x); x < int(view.toPixels(Point{260, 0}).x); ++x) {
+      EXPECT_THAT(camera->pixel(x, y), Near(Colour::hex(0x808080))) << scaleX << " at " << x;
+    }
   }
 }
 
