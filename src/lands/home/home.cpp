@@ -39,7 +39,7 @@ void home::addYard() {
   addWalls("homeobj"_art);
   show("chimneysmoke"_art, {264, 24});
   show("homewashing"_art, {440, 56});
-  show("homeduck"_art, {546, 196});
+  show("homeduck"_art, {546, 160});
   show("butterfly"_art, {240, 232});
 }
 
