@@ -25,44 +25,42 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zvStored(void* waiter, int stored) {
   (*owned)(stored != 0);
 }
 
+// clang-format off
 EM_JS(void, zvMountStorage, (const char* folder, void* loaded), {
   const mountPoint = UTF8ToString(folder);
   // Chromium would otherwise call a copy done once its own process has it, before it is on the disk.
   const transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function(stores, mode, options) {
-    if (this.name == mountPoint && mode == 'readwrite')
-      options = Object.assign({durability : 'strict'}, options);
+    if (this.name == mountPoint && mode == 'readwrite') options = Object.assign({durability: 'strict'}, options);
     return transaction.call(this, stores, mode, options);
   };
   FS.mkdirTree(mountPoint);
   FS.mount(IDBFS, {}, mountPoint);
-  FS.syncfs(
-      true, (error) = > {
-        if (error) console.error('The saved games could not be read:', error);
-        _zvStored(loaded, error ? 0 : 1);
-      });
+  FS.syncfs(true, (error) => {
+    if (error) console.error('The saved games could not be read:', error);
+    _zvStored(loaded, error ? 0 : 1);
+  });
 });
 
 EM_JS(void, zvCopyToStorage, (void* waiter), {
-  const copies =
-      Module.recordCopies || (Module.recordCopies = {running : false, wanted : false, waiting : []});
+  const copies = Module.recordCopies || (Module.recordCopies = {running: false, wanted: false, waiting: []});
   copies.wanted = true;
   if (waiter) copies.waiting.push(waiter);
-  const start = () = > {
+  const start = () => {
     const told = copies.waiting;
     copies.running = true;
     copies.wanted = false;
     copies.waiting = [];
-    FS.syncfs(
-        false, (error) = > {
-          copies.running = false;
-          if (error) console.error('The saved games could not be stored:', error);
-          for (const each of told) _zvStored(each, error ? 0 : 1);
-          if (copies.wanted) start();
-        });
+    FS.syncfs(false, (error) => {
+      copies.running = false;
+      if (error) console.error('The saved games could not be stored:', error);
+      for (const each of told) _zvStored(each, error ? 0 : 1);
+      if (copies.wanted) start();
+    });
   };
   if (!copies.running) start();
 });
+// clang-format on
 
 namespace zv {
 
