@@ -46,10 +46,11 @@ def find_chromium():
 
 
 class Browser:
-    """One headless Chromium with a fresh profile of its own, which goes with it."""
+    """One headless Chromium. Its profile is fresh and goes with it, unless one is given to be kept."""
 
-    def __init__(self, chromium=None):
-        self.profile = tempfile.mkdtemp(prefix="zelvane-browser-")
+    def __init__(self, chromium=None, profile=None):
+        self.keep_profile = profile is not None
+        self.profile = profile or tempfile.mkdtemp(prefix="zelvane-browser-")
         flags = CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", "about:blank"]
         # Chromium refuses to start as root unless it is told to go without its sandbox.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
@@ -78,6 +79,12 @@ class Browser:
         self._next_id = 0
         self.events = []
 
+    def kill(self):
+        """Ends Chromium at once, as a power cut or the system would, with no chance to write anything."""
+        self.process.kill()
+        self.process.wait()
+        self._close_pipes()
+
     def close(self):
         try:
             self.send("Browser.close")
@@ -88,12 +95,16 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        self._close_pipes()
+        if not self.keep_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def _close_pipes(self):
         for end in (self._commands, self._answers):
             try:
                 os.close(end)
             except OSError:
                 pass
-        shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self

@@ -1,0 +1,53 @@
+// A page that keeps one record in the browser's storage, for the harness to save, close and reopen.
+
+#include <emscripten.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/record.h"
+#include "platform/web/storage.h"
+
+namespace {
+
+constexpr const char* folder = "/records";
+
+struct Probe {
+  zv::Record record{folder, "savedata"};
+  zv::Subscription stored;
+};
+
+std::unique_ptr<Probe> probe;  // made once the storage has been read
+
+}  // namespace
+
+// The page's `told` becomes "stored" or "failed". With `Module.freezeAtReport` the page then stops dead, as a
+// tab being closed would, so that nothing it had not finished by the report can finish later.
+void tell(bool stored) {
+  EM_ASM(
+      {
+        Module.told = $0 ? "stored" : "failed";
+        while (Module.freezeAtReport) {
+        }
+      },
+      stored);
+}
+
+// Sets the key and flushes, and tells when the record says it is kept.
+extern "C" EMSCRIPTEN_KEEPALIVE void probeSave(int value) {
+  probe->record.set("value", value);
+  EM_ASM(Module.told = "");
+  if (!probe->record.flush()) return tell(false);
+  probe->stored = probe->record.whenStored(tell);
+}
+
+// The value read when the page opened, or -1 when the record was absent or set aside.
+extern "C" EMSCRIPTEN_KEEPALIVE int probeLoaded() { return probe->record.get<int>("value").value_or(-1); }
+
+int main() {
+  zv::web::loadRecords(folder, [] {
+    probe = std::make_unique<Probe>();
+    EM_ASM(Module.ready = true);
+  });
+  emscripten_exit_with_live_runtime();
+}
