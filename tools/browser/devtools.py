@@ -211,6 +211,7 @@ class Page:
         time.sleep(hold)
         self.touch("touchEnd", x, y)
 
-    def screenshot(self):
-        """The page as PNG bytes, in the page's own pixels."""
-        return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
+    def screenshot(self, clip=None):
+        """The page, or the part of it in `clip` ({x, y, width, height, scale} in CSS pixels), as PNG bytes."""
+        options = {"clip": clip} if clip else {}
+        return base64.b64decode(self.call("Page.captureScreenshot", format="png", **options)["data"])

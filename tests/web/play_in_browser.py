@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Plays the opening of the web build in headless Chromium by touches, as on a phone held sideways.
+
+play_in_browser.py WEB_FOLDER [--bench build/zelvane-bench]
+play_in_browser.py - --make-references build/zelvane-drive
+
+It serves the folder on localhost, opens the game in a phone-sized landscape screen that takes touches, plays
+from the title to the yard outside the house, saves from the menu, closes the tab a second after the save is
+shown and opens the game again, and goes on from the saved game. It checks the look of the title, the house
+and the yard against small stored references, and the saved games in the browser's storage. Then the page's
+own events: the back button stays in the game, and the page going out of sight closes it. Last it prints the
+browser's frame time, scene switch and start-up download, beside the desktop's figures when given the bench.
+"""
+
+import argparse
+import json
+import pathlib
+import sys
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "tools" / "browser"))
+
+import figures  # noqa: E402
+from devtools import Browser, DevToolsError  # noqa: E402
+from png import Picture  # noqa: E402
+from static_server import StaticServer  # noqa: E402
+
+PLAY_AREA = (960, 640)
+# A phone of about 6 inches held sideways: the play area is letterboxed at the sides.
+PHONE = {"width": 844, "height": 390, "scale": 3}
+RECORD_FOLDER = "/records"
+SECONDS_PER_FRAME = 1 / 24
+REFERENCES = HERE / "references.json"
+THUMB = (24, 16)  # blocks of 40 x 40 points
+# How far, in levels of 255, a block's colour may stray from the reference: clouds drift and notes fly.
+TOLERANCE = 24
+
+HOME_SCENE = 16
+
+CLOSE_BALLOON = (856, 100)
+# Each step: what it does, and its touches; a hold is a press kept for so many seconds.
+OPENING = [
+    ("look: opening", []),
+    ("tap the opening away", [("tap", 480, 80), ("wait", 1.5)]),
+    ("look: title", []),
+    ("New game", [("tap", 208, 306), ("wait", 3)]),
+    ("the first pages", [("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
+    ("walk by holding where to go", [("tap", 480, 288), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1)]),
+    ("look: house", []),
+    ("a few steps, onto the dorg's food", [("hold", 716, 380, 2.5), ("tap", *CLOSE_BALLOON), ("wait", 1)]),
+    ("to the dorg", [("hold", 493, 207, 3), ("wait", 0.5), ("tap", *CLOSE_BALLOON), ("wait", 1.2),
+                     ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
+    ("to the door", [("hold", 416, 500, 3), ("wait", 1), ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
+    ("out into the yard", [("hold", 416, 630, 3), ("wait", 3), ("tap", *CLOSE_BALLOON), ("wait", 2),
+                           ("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.5)]),
+    ("look: yard", []),
+]
+SAVE = [("hold", 120, 240, 1.8), ("wait", 1), ("tap", 352, 130), ("wait", 0.2)]
+CLOSE_MENU = [("tap", 480, 607), ("wait", 1)]
+LOAD_FROM_TITLE = [("tap", 480, 80), ("wait", 1.5), ("tap", 476, 306), ("wait", 4)]
+
+
+class Failed(Exception):
+    pass
+
+
+class Screen:
+    """The game's canvas in a page: touches and pictures in the play area's points."""
+
+    def __init__(self, page):
+        self.page = page
+        box = page.evaluate("(() => { const r = document.querySelector('canvas').getBoundingClientRect();"
+                            " return [r.left, r.top, r.width, r.height]; })()")
+        left, top, width, height = box
+        # As the game letterboxes: the largest scale that fits, in the middle.
+        self.scale = min(width / PLAY_AREA[0], height / PLAY_AREA[1])
+        self.left = left + (width - PLAY_AREA[0] * self.scale) / 2
+        self.top = top + (height - PLAY_AREA[1] * self.scale) / 2
+
+    def to_page(self, x, y):
+        return self.left + x * self.scale, self.top + y * self.scale
+
+    def touch(self, steps):
+        for step in steps:
+            kind, *rest = step
+            if kind == "wait":
+                time.sleep(rest[0])
+            elif kind == "tap":
+                self.page.tap(*self.to_page(*rest))
+            elif kind == "hold":
+                x, y, seconds = rest
+                self.page.touch("touchStart", *self.to_page(x, y))
+                time.sleep(seconds)
+                self.page.touch("touchEnd", *self.to_page(x, y))
+
+    def thumbnail(self):
+        """The play area as THUMB blocks of average colour."""
+        width, height = THUMB[0] * 10, THUMB[1] * 10
+        clip = {"x": self.left, "y": self.top, "width": PLAY_AREA[0] * self.scale,
+                "height": PLAY_AREA[1] * self.scale, "scale": width / (PLAY_AREA[0] * self.scale)}
+        return blocks(Picture(self.page.screenshot(clip)), width, height)
+
+
+def blocks(picture, width, height):
+    size_x, size_y = width // THUMB[0], height // THUMB[1]
+    thumb = []
+    for by in range(THUMB[1]):
+        for bx in range(THUMB[0]):
+            pixels = [picture.pixel(min(bx * size_x + x, picture.width - 1), min(by * size_y + y, picture.height - 1))
+                      for y in range(0, size_y, 2) for x in range(0, size_x, 2)]
+            thumb.append([round(sum(p[c] for p in pixels) / len(pixels)) for c in range(3)])
+    return thumb
+
+
+def difference(a, b):
+    """The mean of the blocks' largest channel difference."""
+    return sum(max(abs(x - y) for x, y in zip(p, q)) for p, q in zip(a, b)) / len(a)
+
+
+def distinct(thumb):
+    return len({tuple(c // 16 for c in block) for block in thumb})
+
+
+def check_look(screen, name, references):
+    thumb = screen.thumbnail()
+    if distinct(thumb) < 12:
+        raise Failed(f"the {name} is blank or nearly so ({distinct(thumb)} colours)")
+    if name in references:
+        off = difference(thumb, references[name])
+        print(f"  the {name} looks as it should: {off:.1f} of {TOLERANCE} off its reference")
+        if off > TOLERANCE:
+            raise Failed(f"the {name} does not look as it should: {off:.1f} off its reference")
+    return thumb
+
+
+def stored(page, name):
+    """A record as the browser's storage holds it, read from IndexedDB itself and not from the game's copy."""
+    text = page.evaluate(f"""new Promise((done, failed) => {{
+        const open = indexedDB.open({json.dumps(RECORD_FOLDER)});
+        open.onerror = () => failed(open.error);
+        open.onsuccess = () => {{
+          const db = open.result;
+          if (!db.objectStoreNames.contains('FILE_DATA')) {{ db.close(); return done(null); }}
+          const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get({json.dumps(RECORD_FOLDER + '/' + name)});
+          get.onsuccess = () => {{ db.close(); done(get.result ? new TextDecoder().decode(get.result.contents) : null); }};
+          get.onerror = () => failed(get.error);
+        }};
+      }})""")
+    return json.loads(text)["values"] if text else None
+
+
+def open_game(browser, url):
+    page = browser.open_page(PHONE["width"], PHONE["height"], touch=True, scale=PHONE["scale"])
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=(HERE.parents[1] / "tools" / "browser" / "timing.js").read_text())
+    page.go(url)
+    page.wait_until("!!document.querySelector('canvas')", what="the game's canvas")
+    return page
+
+
+def wait_for_opening(screen, references, timeout=90):
+    """Waits out the loading screen until the opening that leads to the title is shown."""
+    due = time.monotonic() + timeout
+    while difference(screen.thumbnail(), references["opening"]) > TOLERANCE:
+        if time.monotonic() > due:
+            raise Failed(f"the opening did not show in {timeout} s")
+        time.sleep(0.5)
+
+
+def play(url, references, found):
+    with Browser() as browser:
+        page = open_game(browser, url)
+        screen = Screen(page)
+        started = time.monotonic()
+        wait_for_opening(screen, references)
+        found["start"] = f"{figures.downloaded_megabytes(page):.1f} MB and {time.monotonic() - started:.1f} s to the opening"
+        walk_from = figures.now(page)
+        looks = {}
+        switch_times = []
+        for what, touches in OPENING:
+            print(f"- {what}")
+            if what.startswith("look: "):
+                looks[what[6:]] = check_look(screen, what[6:], references)
+                continue
+            if what == "out into the yard":
+                switch_from = figures.now(page)
+            screen.touch(touches)
+            if what == "out into the yard":
+                switch_times = figures.frame_times(page, switch_from)
+
+        frames = figures.frame_times(page, walk_from)
+        spread = figures.spread(frames)
+        found["frame"] = f"median {spread['median']:.1f} ms, 95% under {spread['p95']:.1f} ms, of {len(frames)}"
+        found["switch"] = f"worst callback {max(switch_times, default=0):.0f} ms, house to yard"
+
+        autosave = stored(page, "autosave.json")
+        if not autosave or autosave.get("scene") != HOME_SCENE:
+            raise Failed(f"the yard's autosave is not in the browser's storage: {autosave and autosave.get('scene')}")
+        print("- save from the menu")
+        before_save = screen.thumbnail()
+        screen.touch(SAVE)
+        # The save is told done by the menu's Save button giving way; a second later the tab is closed.
+        time.sleep(1)
+        page.close()
+
+        page = open_game(browser, url)
+        screen = Screen(page)
+        saved = stored(page, "savedata.json")
+        if not saved or saved.get("scene") != HOME_SCENE:
+            raise Failed(f"the saved game did not survive the tab: {saved and saved.get('scene')}")
+        print("- the saved game survived the tab; load it from the title")
+        wait_for_opening(screen, references)
+        screen.touch(LOAD_FROM_TITLE)
+        off = difference(screen.thumbnail(), before_save)
+        print(f"  the loaded game is {off:.1f} of {TOLERANCE} off the yard as it was saved")
+        if off > TOLERANCE:
+            raise Failed("the loaded game is not where it was saved")
+
+        check_page_events(page, screen)
+
+
+def check_page_events(page, screen):
+    print("- the back button stays in the game")
+    where = page.evaluate("location.href")
+    count = len(figures.frame_times(page))
+    page.evaluate("history.back()")
+    time.sleep(1)
+    if page.evaluate("location.href") != where or len(figures.frame_times(page)) <= count:
+        raise Failed("the back button left the game or stopped it")
+    print("- the page out of sight closes the game, and a touch opens it again")
+    page.evaluate("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+                  "document.dispatchEvent(new Event('visibilitychange'))")
+    page.wait_until("document.body.classList.contains('closed')", timeout=10, what="the closed page")
+    page.evaluate("delete document.visibilityState")
+    page.tap(*screen.to_page(480, 320))
+    page.browser.wait_for_event("Page.loadEventFired", page.session, timeout=30)
+
+
+def make_references(driver):
+    """Plays the same touches in the desktop's headless driver and keeps the looks that it draws."""
+    import subprocess
+    import tempfile
+
+    with tempfile.TemporaryDirectory() as folder:
+        commands, shots = ["frames 400"], []
+        for what, touches in OPENING:
+            if what.startswith("look: "):
+                shots.append(what[6:])
+                commands.append(f"shot {folder}/{what[6:]}.png")
+            for kind, *rest in touches:
+                if kind == "wait":
+                    commands.append(f"frames {round(rest[0] / SECONDS_PER_FRAME)}")
+                elif kind == "tap":
+                    commands.append(f"tap {rest[0]} {rest[1]}")
+                else:
+                    commands += [f"press {rest[0]} {rest[1]}", f"frames {round(rest[2] / SECONDS_PER_FRAME)}", "release"]
+        subprocess.run([driver, "--data", folder], input="\n".join(commands) + "\n", text=True, check=True,
+                       capture_output=True, timeout=600)
+        made = {name: blocks(Picture((pathlib.Path(folder) / f"{name}.png").read_bytes()), *PLAY_AREA)
+                for name in shots}
+    REFERENCES.write_text(json.dumps(made, separators=(",", ":")) + "\n")
+    print(f"Wrote {', '.join(shots)} to {REFERENCES}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", type=pathlib.Path)
+    parser.add_argument("--bench", help="zelvane-bench, for the desktop's figures beside the browser's")
+    parser.add_argument("--make-references", metavar="DRIVER", help="keep the looks that zelvane-drive draws")
+    arguments = parser.parse_args()
+    if arguments.make_references:
+        return make_references(arguments.make_references)
+    references = json.loads(REFERENCES.read_text()) if REFERENCES.exists() else {}
+    found = {}
+    with StaticServer(arguments.folder) as server:
+        try:
+            play(server.url, references, found)
+        except (Failed, DevToolsError) as failure:
+            sys.exit(f"the game in the browser: {failure}")
+    print("The opening played by touch in the browser, and the saved game survived the tab.\n")
+    figures.print_beside(found, figures.desktop_figures(arguments.bench) if arguments.bench else {})
+
+
+if __name__ == "__main__":
+    main()
