@@ -37,6 +37,7 @@ THUMB = (24, 16)  # blocks of 40 x 40 points
 TOLERANCE = 24
 
 HOME_SCENE = 16
+CASTLE_SCENE = 1
 
 CLOSE_BALLOON = (856, 100)
 # Each step: what it does, and its touches; a hold is a press kept for so many seconds.
@@ -55,6 +56,12 @@ OPENING = [
     ("out into the yard", [("hold", 416, 630, 3), ("wait", 3), ("tap", *CLOSE_BALLOON), ("wait", 2),
                            ("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.5)]),
     ("look: yard", []),
+]
+# From the yard along the first road to the castle: a step off the path's edge first, then the road east, which
+# he leaves by the courtyard's exit before he could reach its end.
+ROAD = [
+    ("along the first road to the castle", [("hold", 200, 340, 0.8), ("hold", 959, 320, 5), ("wait", 3)]),
+    ("look: castle", []),
 ]
 SAVE = [("hold", 120, 240, 1.8), ("wait", 1), ("tap", 352, 130), ("wait", 0.2)]
 CLOSE_MENU = [("tap", 480, 607), ("wait", 1)]
@@ -150,6 +157,14 @@ def stored(page, name):
     return json.loads(text)["values"] if text else None
 
 
+def play_steps(screen, steps, references):
+    for what, touches in steps:
+        print(f"- {what}")
+        if what.startswith("look: "):
+            check_look(screen, what[6:], references)
+        screen.touch(touches)
+
+
 def open_game(browser, url):
     page = browser.open_page(PHONE["width"], PHONE["height"], touch=True, scale=PHONE["scale"])
     page.call("Page.addScriptToEvaluateOnNewDocument", source=(HERE.parents[1] / "tools" / "browser" / "timing.js").read_text())
@@ -175,12 +190,11 @@ def play(url, references, found):
         wait_for_opening(screen, references)
         found["start"] = f"{figures.downloaded_megabytes(page):.1f} MB and {time.monotonic() - started:.1f} s to the opening"
         walk_from = figures.now(page)
-        looks = {}
         switch_times = []
         for what, touches in OPENING:
             print(f"- {what}")
             if what.startswith("look: "):
-                looks[what[6:]] = check_look(screen, what[6:], references)
+                check_look(screen, what[6:], references)
                 continue
             if what == "out into the yard":
                 switch_from = figures.now(page)
@@ -215,6 +229,10 @@ def play(url, references, found):
         print(f"  the loaded game is {off:.1f} of {TOLERANCE} off the yard as it was saved")
         if off > TOLERANCE:
             raise Failed("the loaded game is not where it was saved")
+        play_steps(screen, ROAD, references)
+        autosave = stored(page, "autosave.json")
+        if not autosave or autosave.get("scene") != CASTLE_SCENE:
+            raise Failed(f"the courtyard's autosave is not in the browser's storage: {autosave and autosave.get('scene')}")
 
         check_page_events(page, screen)
 
@@ -243,7 +261,7 @@ def make_references(driver):
 
     with tempfile.TemporaryDirectory() as folder:
         commands, shots = ["frames 400"], []
-        for what, touches in OPENING:
+        for what, touches in OPENING + ROAD:
             if what.startswith("look: "):
                 shots.append(what[6:])
                 commands.append(f"shot {folder}/{what[6:]}.png")
