@@ -199,6 +199,8 @@ def play(url, references, found):
             if what == "out into the yard":
                 switch_from = figures.now(page)
             screen.touch(touches)
+            if what == "tap the opening away" and not page.evaluate("!!document.fullscreenElement"):
+                raise Failed("the first touch did not take the page to the full screen")
             if what == "out into the yard":
                 switch_times = figures.frame_times(page, switch_from)
 
