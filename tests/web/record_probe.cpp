@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/record.h"
-#include "platform/web/storage.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ struct Probe {
   zv::Subscription stored;
 };
 
-std::unique_ptr<Probe> probe;  // made once the storage has been read
+std::unique_ptr<Probe> probe;
 
 }  // namespace
 
@@ -44,10 +43,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void probeSave(int value) {
 // The value read when the page opened, or -1 when the record was absent or set aside.
 extern "C" EMSCRIPTEN_KEEPALIVE int probeLoaded() { return probe->record.get<int>("value").value_or(-1); }
 
+// The page has brought the browser's copy of the folder in by now, as for the game.
 int main() {
-  zv::web::loadRecords(folder, [] {
-    probe = std::make_unique<Probe>();
-    EM_ASM(Module.ready = true);
-  });
+  probe = std::make_unique<Probe>();
+  EM_ASM(Module.ready = true);
   emscripten_exit_with_live_runtime();
 }
