@@ -53,6 +53,9 @@ OPENING = [
     ("to the dorg", [("hold", 493, 207, 3), ("wait", 0.5), ("tap", *CLOSE_BALLOON), ("wait", 1.2),
                      ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
     ("to the door", [("hold", 416, 500, 3), ("wait", 1), ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
+]
+# The first switch of scene, which the figures time.
+YARD = [
     ("out into the yard", [("hold", 416, 630, 3), ("wait", 3), ("tap", *CLOSE_BALLOON), ("wait", 2),
                            ("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.5)]),
     ("look: yard", []),
@@ -133,11 +136,10 @@ def check_look(screen, name, references):
     thumb = screen.thumbnail()
     if distinct(thumb) < 12:
         raise Failed(f"the {name} is blank or nearly so ({distinct(thumb)} colours)")
-    if name in references:
-        off = difference(thumb, references[name])
-        print(f"  the {name} looks as it should: {off:.1f} of {TOLERANCE} off its reference")
-        if off > TOLERANCE:
-            raise Failed(f"the {name} does not look as it should: {off:.1f} off its reference")
+    off = difference(thumb, references[name])
+    if off > TOLERANCE:
+        raise Failed(f"the {name} does not look as it should: {off:.1f} off its reference")
+    print(f"  the {name} looks as it should: {off:.1f} of {TOLERANCE} off its reference")
     return thumb
 
 
@@ -190,24 +192,14 @@ def play(url, references, found):
         wait_for_opening(screen, references)
         found["start"] = f"{figures.downloaded_megabytes(page):.1f} MB and {time.monotonic() - started:.1f} s to the opening"
         walk_from = figures.now(page)
-        switch_times = []
-        for what, touches in OPENING:
-            print(f"- {what}")
-            if what.startswith("look: "):
-                check_look(screen, what[6:], references)
-                continue
-            if what == "out into the yard":
-                switch_from = figures.now(page)
-            screen.touch(touches)
-            if what == "tap the opening away" and not page.evaluate("!!document.fullscreenElement"):
-                raise Failed("the first touch did not take the page to the full screen")
-            if what == "out into the yard":
-                switch_times = figures.frame_times(page, switch_from)
-
-        frames = figures.frame_times(page, walk_from)
-        spread = figures.spread(frames)
-        found["frame"] = f"median {spread['median']:.1f} ms, 95% under {spread['p95']:.1f} ms, of {len(frames)}"
-        found["switch"] = f"worst callback {max(switch_times, default=0):.0f} ms, house to yard"
+        play_steps(screen, OPENING, references)
+        if not page.evaluate("!!document.fullscreenElement"):
+            raise Failed("the first touch did not take the page to the full screen")
+        switch_from = figures.now(page)
+        play_steps(screen, YARD, references)
+        found["switch"] = f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, house to yard"
+        found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),
+                                              (figures.now(page) - walk_from) / 1000)
 
         autosave = stored(page, "autosave.json")
         if not autosave or autosave.get("scene") != HOME_SCENE:
@@ -263,7 +255,7 @@ def make_references(driver):
 
     with tempfile.TemporaryDirectory() as folder:
         commands, shots = ["frames 400"], []
-        for what, touches in OPENING + ROAD:
+        for what, touches in OPENING + YARD + ROAD:
             if what.startswith("look: "):
                 shots.append(what[6:])
                 commands.append(f"shot {folder}/{what[6:]}.png")

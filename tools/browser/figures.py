@@ -22,11 +22,19 @@ def downloaded_megabytes(page):
     return page.evaluate(DOWNLOADED) / 1e6
 
 
-def spread(times):
-    ordered = sorted(times)
-    if not ordered:
-        return {"median": 0, "p95": 0, "worst": 0}
-    return {"median": ordered[len(ordered) // 2], "p95": ordered[int(len(ordered) * 0.95)], "worst": ordered[-1]}
+# A refresh comes 60 or more times a second and the game's frames 24 times, so most refreshes run no frame and
+# take a few microseconds; those that take longer than this ran one.
+RAN_A_FRAME_MS = 0.5
+
+
+def frame_figure(times, seconds):
+    """The median and 95th percentile of the refreshes that ran a frame, and the share of the time they took."""
+    ran = sorted(time for time in times if time > RAN_A_FRAME_MS)
+    if not ran:
+        return "no frame was run"
+    busy = sum(ran) / (seconds * 1000)
+    return (f"median {ran[len(ran) // 2]:.1f} ms, 95% under {ran[int(len(ran) * 0.95)]:.1f} ms, "
+            f"busy {busy:.0%} of {seconds:.0f} s")
 
 
 def desktop_figures(bench):
