@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "platform/threads.h"
+
 namespace zv {
 
-BackgroundWriter::BackgroundWriter() : thread_([this] { run(); }) {}
+BackgroundWriter::BackgroundWriter() {
+  if constexpr (hostHasThreads) thread_ = std::thread([this] { run(); });
+}
 
 BackgroundWriter::~BackgroundWriter() {
   {
@@ -12,10 +16,11 @@ BackgroundWriter::~BackgroundWriter() {
     ending_ = true;
   }
   posted_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void BackgroundWriter::post(std::function<void()> job) {
+  if constexpr (!hostHasThreads) return job();
   {
     const std::lock_guard lock(mutex_);
     waiting_ = std::move(job);

@@ -10,6 +10,7 @@ namespace zv {
 // A thread of its own that runs the jobs posted to it, one at a time. A job posted while another waits takes
 // its place, since each writes the whole of a record and the newest is the one that counts. The thread is
 // made once, and posting neither waits for the disk nor makes a thread: either may take longer than a frame.
+// Where the host has no threads, a job runs as it is posted.
 class BackgroundWriter {
  public:
   BackgroundWriter();
@@ -31,7 +32,7 @@ class BackgroundWriter {
   std::function<void()> waiting_;
   bool running_ = false;
   bool ending_ = false;
-  std::thread thread_;  // last, so that it starts with everything else in place
+  std::thread thread_;  // started once everything else is in place
 };
 
 }  // namespace zv

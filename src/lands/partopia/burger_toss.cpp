@@ -18,7 +18,6 @@ constexpr double flownOff = -64;
 constexpr double flyOffSpeed = 8;
 
 constexpr int shortestHunger = 2, longestHunger = 7;  // ticks, the longest excluded
-constexpr int firstTick = 36;
 
 // Frames of the customers.
 constexpr int idleEnd = 8;

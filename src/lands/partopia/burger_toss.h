@@ -101,7 +101,7 @@ class BurgerToss : public Scene {
   bool fired = false, flight = false, deflect = false;
   Point target;
   int deflectx = 0, deflecty = 0;
-  int time = 36;
+  int time = 36;  // play frames to the next hunger tick
   int starver = -1;
   Channel Bsong;
   Channel Footsteps;

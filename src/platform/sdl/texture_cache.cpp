@@ -8,6 +8,7 @@
 #endif
 
 #include "platform/sdl/images.h"
+#include "platform/threads.h"
 
 namespace zv::sdl {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 // Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
 // beyond the budget, and a fourth cost more in memory than it saved in time.
 constexpr std::size_t decodersAtOnce = 3;
+// Without threads each picture is decoded when it is wanted, in turn.
+constexpr std::launch decoderLaunch = hostHasThreads ? std::launch::async : std::launch::deferred;
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
 constexpr std::size_t leastBytesCounted = 16 * 1024;
@@ -98,7 +101,7 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
   auto next = pictures.begin();
   for (const PictureImage& picture : pictures) {
     for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
-      decoding.push_back(std::async(std::launch::async, decode, library_.imageFile(*next->picture), *next));
+      decoding.push_back(std::async(decoderLaunch, decode, library_.imageFile(*next->picture), *next));
     }
     store(picture, decoding.front().get());
     decoding.pop_front();

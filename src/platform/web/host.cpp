@@ -1,0 +1,72 @@
+// The host in a browser. It offers what the desktop's does (platform/sdl/host.h), but the page owns the
+// loop: it calls one refresh at a time, and the game runs the frames that are due at each.
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "platform/data_error.h"
+#include "platform/frame_pacer.h"
+#include "platform/sdl/event_router.h"
+#include "platform/sdl/host.h"
+#include "platform/sdl/speaker.h"
+#include "platform/sdl/window.h"
+
+namespace zv::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// All that lasts from one refresh of the page to the next.
+struct Host {
+  Platform& platform;
+  Window window{"Zelvane", platform.library};
+  Speaker speaker;
+  EventRouter router{platform};
+  FramePacer pacer{Clock::now()};
+};
+
+void runDueFrames(Host& host) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) host.router.route(event, host.window.pointerViewport());
+  const int frames = host.pacer.takeDueFrames(Clock::now());
+  for (int frame = 0; frame < frames; ++frame) {
+    host.platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
+    host.platform.runFrame();
+    host.speaker.play(host.platform.audio);
+  }
+  if (frames > 0) host.window.show(host.platform.display.stage);
+}
+
+// What the page calls at each of its refreshes, 60 or more times a second on most screens.
+void refresh(void* host) {
+  // Nothing around this call can catch what it throws: the page called it, not the game.
+  try {
+    runDueFrames(*static_cast<Host*>(host));
+  } catch (const DataError& error) {
+    std::fprintf(stderr, "Zelvane cannot go on. %s\n", error.what());
+    emscripten_cancel_main_loop();
+  }
+}
+
+}  // namespace
+
+// Where the page puts the data before the game starts.
+std::filesystem::path dataFolder() { return "/data"; }
+
+std::filesystem::path recordFolder() {
+  const std::filesystem::path folder = "/records";
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  return failed ? "" : folder;
+}
+
+void runInWindow(Platform& platform) {
+  // It lives as long as the page. Not on the stack: that is given back as this call is abandoned.
+  auto* host = new Host{platform};
+  // This does not return. It abandons the calls that led here, main() among them, without ending them,
+  // so that all they hold stays in place while the page runs the refreshes.
+  emscripten_set_main_loop_arg(refresh, host, 0, true);
+}
+
+}  // namespace zv::sdl
