@@ -11,6 +11,7 @@
 #include "platform/sdl/host.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
+#include "platform/web/page.h"
 
 namespace zv::sdl {
 namespace {
@@ -24,13 +25,23 @@ struct Host {
   Speaker speaker;
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
+  web::PageEvents page{platform};
 };
+
+// A game that has quit leaves the page as an app leaves a phone's screen, to be opened anew.
+bool closedIfQuit(const Host& host) {
+  if (!host.platform.quitting()) return false;
+  emscripten_cancel_main_loop();
+  web::showClosed();
+  return true;
+}
 
 void runDueFrames(Host& host) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) host.router.route(event, host.window.pointerViewport());
+  if (closedIfQuit(host)) return;
   const int frames = host.pacer.takeDueFrames(Clock::now());
-  for (int frame = 0; frame < frames; ++frame) {
+  for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
     host.platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
     host.platform.runFrame();
     host.speaker.play(host.platform.audio);
