@@ -41,10 +41,9 @@ CASTLE_SCENE = 1
 
 CLOSE_BALLOON = (856, 100)
 # Each step: what it does, and its touches; a hold is a press kept for so many seconds.
+# The opening pans over the lands for as long as its loading takes, and a touch ends it.
+SKIP_OPENING = [("tap", 480, 80), ("wait", 1.5)]
 OPENING = [
-    ("look: opening", []),
-    ("tap the opening away", [("tap", 480, 80), ("wait", 1.5)]),
-    ("look: title", []),
     ("New game", [("tap", 208, 306), ("wait", 3)]),
     ("the first pages", [("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
     ("walk by holding where to go", [("tap", 480, 288), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1)]),
@@ -68,11 +67,20 @@ ROAD = [
 ]
 SAVE = [("hold", 120, 240, 1.8), ("wait", 1), ("tap", 352, 130), ("wait", 0.2)]
 CLOSE_MENU = [("tap", 480, 607), ("wait", 1)]
-LOAD_FROM_TITLE = [("tap", 480, 80), ("wait", 1.5), ("tap", 476, 306), ("wait", 4)]
+LOAD_FROM_TITLE = [("tap", 476, 306), ("wait", 4)]
 
 
 class Failed(Exception):
     pass
+
+
+# Where to keep a picture of the page at each look and at a failure, when asked.
+pictures = None
+
+
+def keep_picture(page, name):
+    if pictures:
+        (pictures / f"{name}.png").write_bytes(page.screenshot())
 
 
 class Screen:
@@ -106,20 +114,23 @@ class Screen:
 
     def thumbnail(self):
         """The play area as THUMB blocks of average colour."""
-        width, height = THUMB[0] * 10, THUMB[1] * 10
-        clip = {"x": self.left, "y": self.top, "width": PLAY_AREA[0] * self.scale,
-                "height": PLAY_AREA[1] * self.scale, "scale": width / (PLAY_AREA[0] * self.scale)}
-        return blocks(Picture(self.page.screenshot(clip)), width, height)
+        width = PLAY_AREA[0] * self.scale
+        # Small, but with a few pixels to each block at any number of pixels to the page's point.
+        clip = {"x": self.left, "y": self.top, "width": width, "height": PLAY_AREA[1] * self.scale,
+                "scale": THUMB[0] * 4 / width}
+        return blocks(Picture(self.page.screenshot(clip)))
 
 
-def blocks(picture, width, height):
-    size_x, size_y = width // THUMB[0], height // THUMB[1]
+def blocks(picture):
+    """The picture's THUMB blocks, each the mean of a grid of its pixels."""
     thumb = []
     for by in range(THUMB[1]):
         for bx in range(THUMB[0]):
-            pixels = [picture.pixel(min(bx * size_x + x, picture.width - 1), min(by * size_y + y, picture.height - 1))
-                      for y in range(0, size_y, 2) for x in range(0, size_x, 2)]
-            thumb.append([round(sum(p[c] for p in pixels) / len(pixels)) for c in range(3)])
+            xs = range(bx * picture.width // THUMB[0], (bx + 1) * picture.width // THUMB[0])
+            ys = range(by * picture.height // THUMB[1], (by + 1) * picture.height // THUMB[1])
+            step_x, step_y = max(1, len(xs) // 4), max(1, len(ys) // 4)
+            pixels = [picture.pixel(x, y) for y in ys[::step_y] for x in xs[::step_x]]
+            thumb.append([round(sum(pixel[c] for pixel in pixels) / len(pixels)) for c in range(3)])
     return thumb
 
 
@@ -133,6 +144,7 @@ def distinct(thumb):
 
 
 def check_look(screen, name, references):
+    keep_picture(screen.page, name)
     thumb = screen.thumbnail()
     if distinct(thumb) < 12:
         raise Failed(f"the {name} is blank or nearly so ({distinct(thumb)} colours)")
@@ -175,13 +187,14 @@ def open_game(browser, url):
     return page
 
 
-def wait_for_opening(screen, references, timeout=90):
-    """Waits out the loading screen until the opening that leads to the title is shown."""
+def wait_for_title(screen, references, timeout=120):
+    """Touches the opening away until the title shows its buttons, however long the loading takes."""
     due = time.monotonic() + timeout
-    while difference(screen.thumbnail(), references["opening"]) > TOLERANCE:
+    while difference(screen.thumbnail(), references["title"]) > TOLERANCE:
         if time.monotonic() > due:
-            raise Failed(f"the opening did not show in {timeout} s")
-        time.sleep(0.5)
+            raise Failed(f"the title did not show in {timeout} s")
+        screen.touch(SKIP_OPENING)
+    check_look(screen, "title", references)
 
 
 def play(url, references, found):
@@ -189,8 +202,8 @@ def play(url, references, found):
         page = open_game(browser, url)
         screen = Screen(page)
         started = time.monotonic()
-        wait_for_opening(screen, references)
-        found["start"] = f"{figures.downloaded_megabytes(page):.1f} MB and {time.monotonic() - started:.1f} s to the opening"
+        wait_for_title(screen, references)
+        found["start"] = f"{figures.downloaded_megabytes(page):.1f} MB and {time.monotonic() - started:.1f} s to the title"
         walk_from = figures.now(page)
         play_steps(screen, OPENING, references)
         if not page.evaluate("!!document.fullscreenElement"):
@@ -205,6 +218,7 @@ def play(url, references, found):
         if not autosave or autosave.get("scene") != HOME_SCENE:
             raise Failed(f"the yard's autosave is not in the browser's storage: {autosave and autosave.get('scene')}")
         print("- save from the menu")
+        keep_picture(page, "before the save")
         before_save = screen.thumbnail()
         screen.touch(SAVE)
         # The save is told done by the menu's Save button giving way; a second later the tab is closed.
@@ -217,9 +231,15 @@ def play(url, references, found):
         if not saved or saved.get("scene") != HOME_SCENE:
             raise Failed(f"the saved game did not survive the tab: {saved and saved.get('scene')}")
         print("- the saved game survived the tab; load it from the title")
-        wait_for_opening(screen, references)
+        wait_for_title(screen, references)
         screen.touch(LOAD_FROM_TITLE)
-        off = difference(screen.thumbnail(), before_save)
+        # Coming back to the yard, he hears its balloons again.
+        for _ in range(3):
+            off = difference(screen.thumbnail(), before_save)
+            if off <= TOLERANCE:
+                break
+            screen.touch([("tap", *CLOSE_BALLOON), ("wait", 1.2)])
+        keep_picture(page, "loaded")
         print(f"  the loaded game is {off:.1f} of {TOLERANCE} off the yard as it was saved")
         if off > TOLERANCE:
             raise Failed("the loaded game is not where it was saved")
@@ -248,28 +268,34 @@ def check_page_events(page, screen):
     page.browser.wait_for_event("Page.loadEventFired", page.session, timeout=30)
 
 
+def touched(touches):
+    """The driver's commands for those touches."""
+    commands = []
+    for kind, *rest in touches:
+        if kind == "wait":
+            commands.append(f"frames {round(rest[0] / SECONDS_PER_FRAME)}")
+        elif kind == "tap":
+            commands.append(f"tap {rest[0]} {rest[1]}")
+        else:
+            commands += [f"press {rest[0]} {rest[1]}", f"frames {round(rest[2] / SECONDS_PER_FRAME)}", "release"]
+    return commands
+
+
 def make_references(driver):
     """Plays the same touches in the desktop's headless driver and keeps the looks that it draws."""
     import subprocess
     import tempfile
 
     with tempfile.TemporaryDirectory() as folder:
-        commands, shots = ["frames 400"], []
+        commands, shots = ["frames 400", *touched(SKIP_OPENING), f"shot {folder}/title.png"], ["title"]
         for what, touches in OPENING + YARD + ROAD:
             if what.startswith("look: "):
                 shots.append(what[6:])
                 commands.append(f"shot {folder}/{what[6:]}.png")
-            for kind, *rest in touches:
-                if kind == "wait":
-                    commands.append(f"frames {round(rest[0] / SECONDS_PER_FRAME)}")
-                elif kind == "tap":
-                    commands.append(f"tap {rest[0]} {rest[1]}")
-                else:
-                    commands += [f"press {rest[0]} {rest[1]}", f"frames {round(rest[2] / SECONDS_PER_FRAME)}", "release"]
+            commands += touched(touches)
         subprocess.run([driver, "--data", folder], input="\n".join(commands) + "\n", text=True, check=True,
                        capture_output=True, timeout=600)
-        made = {name: blocks(Picture((pathlib.Path(folder) / f"{name}.png").read_bytes()), *PLAY_AREA)
-                for name in shots}
+        made = {name: blocks(Picture((pathlib.Path(folder) / f"{name}.png").read_bytes())) for name in shots}
     REFERENCES.write_text(json.dumps(made, separators=(",", ":")) + "\n")
     print(f"Wrote {', '.join(shots)} to {REFERENCES}")
 
@@ -278,10 +304,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", type=pathlib.Path)
     parser.add_argument("--bench", help="zelvane-bench, for the desktop's figures beside the browser's")
+    parser.add_argument("--pictures", type=pathlib.Path, help="a folder to keep a picture of each look in")
     parser.add_argument("--make-references", metavar="DRIVER", help="keep the looks that zelvane-drive draws")
     arguments = parser.parse_args()
     if arguments.make_references:
         return make_references(arguments.make_references)
+    global pictures
+    pictures = arguments.pictures
+    if pictures:
+        pictures.mkdir(parents=True, exist_ok=True)
     references = json.loads(REFERENCES.read_text()) if REFERENCES.exists() else {}
     found = {}
     with StaticServer(arguments.folder) as server:

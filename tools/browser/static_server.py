@@ -2,6 +2,7 @@
 
 import functools
 import http.server
+import sys
 import threading
 
 # Pages and their scripts, with the types a browser insists on for WebAssembly and modules.
@@ -26,10 +27,19 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, address):
+        # A page closed or reloaded in the middle of a download is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, address)
+
+
 class StaticServer:
     def __init__(self, folder, host="127.0.0.1", port=0):
         handler = functools.partial(_Handler, directory=str(folder))
-        self.server = http.server.ThreadingHTTPServer((host, port), handler)
+        self.server = _Server((host, port), handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
     @property

@@ -7,7 +7,7 @@ EM_JS(void, zvListenToPage, (void* events), {
   const listeners = Module.pageListeners = [];
   const listen = (target, type, handler) => {
     target.addEventListener(type, handler);
-    listeners.push([target, type, handler]);
+    listeners.push({target: target, type: type, handler: handler});
   };
 
   // A state of the game's own on top of the page's, put back after each back press, so that the button
@@ -35,7 +35,7 @@ EM_JS(void, zvListenToPage, (void* events), {
 });
 
 EM_JS(void, zvStopListeningToPage, (), {
-  for (const [target, type, handler] of Module.pageListeners || []) target.removeEventListener(type, handler);
+  for (const listener of Module.pageListeners || []) listener.target.removeEventListener(listener.type, listener.handler);
   Module.pageListeners = [];
 });
 
