@@ -202,7 +202,13 @@ def play(url, references, found):
         page = open_game(browser, url)
         screen = Screen(page)
         started = time.monotonic()
+        sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        page.wait_until(sound, timeout=120, what="the game's sound")
+        held_back = page.evaluate(sound)
         wait_for_title(screen, references)
+        # Browsers hold sound back until a gesture, and the game's first touch is one.
+        if held_back != "suspended" or page.evaluate(sound) != "running":
+            raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
         found["start"] = f"{figures.downloaded_megabytes(page):.1f} MB and {time.monotonic() - started:.1f} s to the title"
         walk_from = figures.now(page)
         play_steps(screen, OPENING, references)

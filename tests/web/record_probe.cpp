@@ -22,15 +22,12 @@ std::unique_ptr<Probe> probe;
 
 // The page's `told` becomes "stored" or "failed". With `Module.freezeAtReport` the page then stops dead, as a
 // tab being closed would, so that nothing it had not finished by the report can finish later.
-void tell(bool stored) {
-  EM_ASM(
-      {
-        Module.told = $0 ? "stored" : "failed";
-        while (Module.freezeAtReport) {
-        }
-      },
-      stored);
-}
+// clang-format off
+EM_JS(void, tell, (bool stored), {
+  Module.told = stored ? "stored" : "failed";
+  while (Module.freezeAtReport) {}
+});
+// clang-format on
 
 // Sets the key and flushes, and tells when the record says it is kept.
 extern "C" EMSCRIPTEN_KEEPALIVE void probeSave(int value) {

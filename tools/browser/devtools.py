@@ -22,10 +22,11 @@ CHROMIUM_FLAGS = [
     "--disable-component-update",
     "--disable-sync",
     "--remote-debugging-pipe",
-    # A page in the background would have its frames slowed, and its sound held back until a gesture.
+    # A page in the background would have its frames slowed.
     "--disable-background-timer-throttling",
     "--disable-renderer-backgrounding",
-    "--autoplay-policy=user-gesture-required",
+    # Sound held back until the page has had a gesture, as a phone's browser does.
+    "--autoplay-policy=document-user-activation-required",
 ]
 
 
