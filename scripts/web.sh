@@ -2,7 +2,9 @@
 # What the browser build needs, for ./play-web and CI. Source it after scripts/setup.sh.
 
 # dpkg-dev unpacks the libraries' sources; chromium is for the tests in a browser.
+# shellcheck disable=SC2034
 web_packages=(emscripten dpkg-dev python3)
+# shellcheck disable=SC2034
 browser_packages=(chromium)
 
 # emcc runs its tools under Debian's Node.js, which keeps its modules here.
@@ -43,11 +45,16 @@ find_web_libraries() {
   enable_source_packages
   local cache=${ZELVANE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelvane/web-libraries}
   web_libraries="$cache/$(web_library_key)"
-  # Written last, so that a build cut short is never taken for a finished one.
-  local finished="$web_libraries/finished"
-  [[ -f "$finished" ]] && return
-  step "Building the libraries for the browser (once on this machine, a few minutes)"
+  mkdir -p "$cache"
   local started=$SECONDS
-  scripts/build-web-libraries "$web_libraries"
-  echo "That took $((SECONDS - started)) seconds." | tee "$finished"
+  # One build at a time on a machine: a second waits for the first and then takes what it made.
+  (
+    flock 9
+    # Written last, so that a build cut short is never taken for a finished one.
+    finished="$web_libraries/finished"
+    [[ -f "$finished" ]] && exit
+    step "Building the libraries for the browser (once on this machine, a few minutes)"
+    scripts/build-web-libraries "$web_libraries"
+    echo "That took $((SECONDS - started)) seconds." | tee "$finished"
+  ) 9>"$cache/lock"
 }
