@@ -6,10 +6,11 @@ play_in_browser.py - --make-references build/zelvane-drive
 
 It serves the folder on localhost, opens the game in a phone-sized landscape screen that takes touches, plays
 from the title to the yard outside the house, saves from the menu, closes the tab a second after the save is
-shown and opens the game again, and goes on from the saved game. It checks the look of the title, the house
-and the yard against small stored references, and the saved games in the browser's storage. Then the page's
-own events: the back button stays in the game, and the page going out of sight closes it. Last it prints the
-browser's frame time, scene switch and start-up download, beside the desktop's figures when given the bench.
+shown and opens the game again, goes on from the saved game and along the first road to the castle. It checks
+the looks against small references that the desktop's driver drew, the saved games in the browser's storage,
+the sound held back until the first touch, and the full screen. Then the page's own events: the back button
+stays in the game, and the page going out of sight closes it. Last it prints the browser's frame time, scene
+switch and start-up download, beside the desktop's figures when given the bench.
 """
 
 import argparse
@@ -163,8 +164,12 @@ def stored(page, name):
         open.onsuccess = () => {{
           const db = open.result;
           if (!db.objectStoreNames.contains('FILE_DATA')) {{ db.close(); return done(null); }}
-          const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get({json.dumps(RECORD_FOLDER + '/' + name)});
-          get.onsuccess = () => {{ db.close(); done(get.result ? new TextDecoder().decode(get.result.contents) : null); }};
+          const files = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+          const get = files.get({json.dumps(RECORD_FOLDER + '/' + name)});
+          get.onsuccess = () => {{
+            db.close();
+            done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+          }};
           get.onerror = () => failed(get.error);
         }};
       }})""")
@@ -181,7 +186,8 @@ def play_steps(screen, steps, references):
 
 def open_game(browser, url):
     page = browser.open_page(PHONE["width"], PHONE["height"], touch=True, scale=PHONE["scale"])
-    page.call("Page.addScriptToEvaluateOnNewDocument", source=(HERE.parents[1] / "tools" / "browser" / "timing.js").read_text())
+    timing = (HERE.parents[1] / "tools" / "browser" / "timing.js").read_text()
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=timing)
     page.go(url)
     page.wait_until("!!document.querySelector('canvas')", what="the game's canvas")
     return page
@@ -209,7 +215,8 @@ def play(url, references, found):
         # Browsers hold sound back until a gesture, and the game's first touch is one.
         if held_back != "suspended" or page.evaluate(sound) != "running":
             raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
-        found["start"] = f"{figures.downloaded_megabytes(page):.1f} MB and {time.monotonic() - started:.1f} s to the title"
+        found["start"] = (f"{figures.downloaded_megabytes(page):.1f} MB and "
+                          f"{time.monotonic() - started:.1f} s to the title")
         walk_from = figures.now(page)
         play_steps(screen, OPENING, references)
         if not page.evaluate("!!document.fullscreenElement"):
@@ -222,7 +229,7 @@ def play(url, references, found):
 
         autosave = stored(page, "autosave.json")
         if not autosave or autosave.get("scene") != HOME_SCENE:
-            raise Failed(f"the yard's autosave is not in the browser's storage: {autosave and autosave.get('scene')}")
+            raise Failed(f"the yard's autosave is not in the browser's storage: {autosave}")
         print("- save from the menu")
         keep_picture(page, "before the save")
         before_save = screen.thumbnail()
@@ -235,7 +242,7 @@ def play(url, references, found):
         screen = Screen(page)
         saved = stored(page, "savedata.json")
         if not saved or saved.get("scene") != HOME_SCENE:
-            raise Failed(f"the saved game did not survive the tab: {saved and saved.get('scene')}")
+            raise Failed(f"the saved game did not survive the tab: {saved}")
         print("- the saved game survived the tab; load it from the title")
         wait_for_title(screen, references)
         screen.touch(LOAD_FROM_TITLE)
@@ -252,7 +259,7 @@ def play(url, references, found):
         play_steps(screen, ROAD, references)
         autosave = stored(page, "autosave.json")
         if not autosave or autosave.get("scene") != CASTLE_SCENE:
-            raise Failed(f"the courtyard's autosave is not in the browser's storage: {autosave and autosave.get('scene')}")
+            raise Failed(f"the courtyard's autosave is not in the browser's storage: {autosave}")
 
         check_page_events(page, screen)
 

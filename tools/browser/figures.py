@@ -34,7 +34,7 @@ def frame_figure(times, seconds):
         return "no frame was run"
     busy = sum(ran) / (seconds * 1000)
     return (f"median {ran[len(ran) // 2]:.1f} ms, 95% under {ran[int(len(ran) * 0.95)]:.1f} ms, "
-            f"busy {busy:.0%} of {seconds:.0f} s")
+            f"{len(times) / seconds:.0f} refreshes a second, busy {busy:.0%}")
 
 
 def desktop_figures(bench):
@@ -46,7 +46,8 @@ def desktop_figures(bench):
         name = line.split("/")[0]
         counters = dict(re.findall(r"(\w+)=([\d.]+k?)", line))
         if name == "heaviestFrame":
-            figures["frame"] = f"heaviest logic {counters.get('logic_us')} us, with reading {counters.get('with_reading_us')} us"
+            figures["frame"] = (f"heaviest logic {counters.get('logic_us')} us, "
+                                f"with reading {counters.get('with_reading_us')} us")
         elif name == "sceneSwitch":
             figures["switch"] = f"mean {counters.get('mean_ms')} ms, worst {counters.get('worst_ms')} ms"
         elif name == "launchToFirstPicture":
