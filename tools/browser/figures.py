@@ -56,6 +56,6 @@ def desktop_figures(bench):
 
 
 def print_beside(browser, desktop):
-    print(f"{'figure':<14}{'browser':<52}desktop")
+    print(f"{'figure':<14}{'browser':<66}desktop")
     for name in ("frame", "switch", "start"):
-        print(f"{name:<14}{browser.get(name, '-'):<52}{desktop.get(name, '-')}")
+        print(f"{name:<14}{browser.get(name, '-'):<66}{desktop.get(name, '-')}")
