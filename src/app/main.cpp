@@ -11,7 +11,8 @@ int main() {
   try {
     Platform platform({.dataFolder = sdl::dataFolder(),
                        .recordFolder = sdl::recordFolder(),
-                       .seed = std::random_device()()});
+                       .seed = std::random_device()(),
+                       .data = sdl::dataFiles()});
     platform.library.checkFiles();
     Game game(platform);
     sdl::runInWindow(platform);

@@ -40,8 +40,11 @@ Subscription Channel::onEnd(std::function<void()> handler) {
   return state_ ? state_->ended.subscribe(std::move(handler)) : Subscription();
 }
 
+Audio::Audio(std::shared_ptr<const DataFiles> data)
+    : data_(std::move(data)), library_(readSoundIndex(*data_, soundLibraryIndex)) {}
+
 Audio::Audio(const std::filesystem::path& dataFolder)
-    : dataFolder_(dataFolder), library_(readSoundIndex(dataFolder, soundLibraryIndex)) {}
+    : Audio(std::make_shared<const DataFiles>(dataFolder)) {}
 
 const Sound& Audio::sound(SoundName name) const { return library_.sound(name.text); }
 
@@ -67,7 +70,7 @@ Subscription Audio::loadBank(std::string_view name, std::function<void(const Ban
 // A bank is only an index, so keeping every one that was asked for costs next to nothing.
 const Bank* Audio::findBank(const std::string& name) {
   try {
-    if (!banks_.contains(name)) banks_.emplace(name, readSoundIndex(dataFolder_, bankIndex(name)));
+    if (!banks_.contains(name)) banks_.emplace(name, readSoundIndex(*data_, bankIndex(name)));
     return &banks_.at(name);
   } catch (const DataError&) {
     return nullptr;

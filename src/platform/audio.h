@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/names.h"
 #include "platform/signal.h"
 #include "platform/sound.h"
@@ -60,6 +61,7 @@ class Channel {
 // whether they are heard, muted or have no device to play on.
 class Audio {
  public:
+  explicit Audio(std::shared_ptr<const DataFiles> data);
   explicit Audio(const std::filesystem::path& dataFolder);
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -91,7 +93,7 @@ class Audio {
     Signal<const Bank*> answer;
   };
 
-  std::filesystem::path dataFolder_;
+  std::shared_ptr<const DataFiles> data_;
   Bank library_;
   std::map<std::string, Bank> banks_;
   std::vector<BankRequest> newRequests_;

@@ -16,15 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::uintmax_t sizeOf(const fs::path& file) {
-  std::error_code failure;
-  const auto size = fs::file_size(file, failure);
-  if (failure) throw DataError(file, "is missing");
-  return size;
-}
-
+// The index, the lists and the symbols are read by play itself, and so are all here from the start.
 std::string contentsOf(const fs::path& file) {
-  std::string bytes(sizeOf(file), '\0');
+  std::error_code failure;
+  const std::uintmax_t size = fs::file_size(file, failure);
+  if (failure) throw DataError(file, "is missing");
+  std::string bytes(size, '\0');
   std::ifstream in(file, std::ios::binary);
   if (!in.read(bytes.data(), std::ssize(bytes))) throw DataError(file, "cannot be read");
   return bytes;
@@ -56,6 +53,7 @@ struct Library::Contents {
   // balloon asks for anew.
   static constexpr std::size_t keptLately = 32;
 
+  std::shared_ptr<const DataFiles> data;
   fs::path folder;
   std::map<std::string, Entry, std::less<>> symbols;
   std::deque<std::shared_ptr<StoredSymbol>> lately;
@@ -91,13 +89,17 @@ void Library::Contents::remember(const std::shared_ptr<StoredSymbol>& symbol) {
   if (lately.size() > keptLately) lately.pop_front();
 }
 
-Library::Library(const fs::path& dataFolder) : contents_(new Contents{dataFolder / artfiles::folder}) {
+Library::Library(std::shared_ptr<const DataFiles> data)
+    : contents_(new Contents{data, data->folder() / artfiles::folder}) {
   readList(contents_->folder / artfiles::index, [&](std::string_view name, std::string_view id) {
     contents_->symbols.emplace(name, Contents::Entry{std::string(id)});
   });
 }
 
-Library::Library(std::vector<Symbol> symbols) : contents_(new Contents) {
+Library::Library(const fs::path& dataFolder) : Library(std::make_shared<const DataFiles>(dataFolder)) {}
+
+Library::Library(std::vector<Symbol> symbols)
+    : contents_(new Contents{std::make_shared<const DataFiles>("")}) {
   for (const Symbol& symbol : symbols) {
     contents_->symbols[symbol.name].pinned = std::make_shared<StoredSymbol>(StoredSymbol{symbol});
   }
@@ -108,7 +110,9 @@ Library::~Library() = default;
 void Library::checkFiles() const {
   readList(contents_->folder / artfiles::inventory, [&](std::string_view name, std::string_view size) {
     const fs::path file = contents_->folder / name;
-    if (std::to_string(sizeOf(file)) != size) throw DataError(file, "is damaged");
+    const std::optional<std::uintmax_t> baked = contents_->data->size(file);
+    if (!baked) throw DataError(file, "is missing");
+    if (std::to_string(*baked) != size) throw DataError(file, "is damaged");
   });
 }
 
@@ -133,6 +137,8 @@ std::vector<std::string> Library::symbolNames() const {
 fs::path Library::imageFile(const Picture& picture) const {
   return contents_->folder / artfiles::image(picture.id);
 }
+
+bool Library::hasArrived(const Picture& picture) const { return contents_->data->here(imageFile(picture)); }
 
 fs::path Library::fontFile(Font font) const { return contents_->folder / artfiles::font(font); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/names.h"
 #include "platform/symbol.h"
 
@@ -14,6 +15,7 @@ namespace zv {
 // renderer's business, so a headless run decodes nothing. Missing or damaged data throws DataError.
 class Library {
  public:
+  explicit Library(std::shared_ptr<const DataFiles> data);
   explicit Library(const std::filesystem::path& dataFolder);
   // A library of symbols made in memory, whose pictures the caller keeps alive.
   explicit Library(std::vector<Symbol> symbols);
@@ -31,6 +33,8 @@ class Library {
   std::vector<std::string> symbolNames() const;
 
   std::filesystem::path imageFile(const Picture& picture) const;
+  // Whether the picture's image can be decoded now. Asking after one that is not here starts bringing it.
+  bool hasArrived(const Picture& picture) const;
   std::filesystem::path fontFile(Font font) const;
 
  private:

@@ -30,16 +30,21 @@ const Wave& Mixer::mix(const std::vector<Playhead>& playing) {
     if (!known) voices_.emplace(head.channel, start(head));
     Voice& voice = voices_.at(head.channel);
     voice.head = head;
-    add(voice, static_cast<float>(head.volume), samplesPerFrame);
+    if (!voice.stream) voice.stream = open_(*head.sound);
+    if (voice.stream) add(voice, static_cast<float>(head.volume), samplesPerFrame);
   }
-  for (auto& [channel, voice] : stopped) add(voice, 0, rampSamples);
+  for (auto& [channel, voice] : stopped) {
+    if (voice.stream) add(voice, 0, rampSamples);
+  }
   limit();
   return frame_;
 }
 
-// A sound keeps its own attack; one that is cut into fades in.
+// A sound keeps its own attack; one that is cut into, or comes late, fades in.
 Mixer::Voice Mixer::start(const Playhead& head) const {
-  return {.stream = open_(*head.sound), .gain = head.sample == 0 ? static_cast<float>(head.volume) : 0};
+  std::unique_ptr<SoundStream> stream = open_(*head.sound);
+  const bool fromTheStart = stream && head.sample == 0;
+  return {.stream = std::move(stream), .gain = fromTheStart ? static_cast<float>(head.volume) : 0};
 }
 
 void Mixer::add(Voice& voice, float gain, int samples) {

@@ -19,10 +19,12 @@ class SoundStream {
   virtual void read(std::span<Stereo> samples) = 0;
 };
 
+// Null while the sound's file has not arrived.
 using OpenSound = std::function<std::unique_ptr<SoundStream>(const Sound&)>;
 
 // Turns what Audio says is playing into samples, a frame at a time. It decodes only the frame in hand, so
-// a long theme starts as quickly as a click and takes no more memory. It may join a run at any frame.
+// a long theme starts as quickly as a click and takes no more memory. It may join a run at any frame, and
+// so a sound whose file arrives late comes in where its channel has got to.
 class Mixer {
  public:
   explicit Mixer(OpenSound open) : open_(std::move(open)) {}

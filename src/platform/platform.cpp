@@ -3,8 +3,9 @@
 namespace zv {
 
 Platform::Platform(const Setup& setup)
-    : library(setup.dataFolder),
-      audio(setup.dataFolder),
+    : data(setup.data ? setup.data : std::make_shared<const DataFiles>(setup.dataFolder)),
+      library(data),
+      audio(data),
       random(setup.seed),
       recordFolder(setup.recordFolder) {}
 

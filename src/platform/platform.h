@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -17,10 +18,13 @@ class Platform {
     std::filesystem::path dataFolder;    // the baked library and sounds
     std::filesystem::path recordFolder;  // where saved games are kept
     std::uint64_t seed = 0;
+    // Where the data folder's files come from; the disk if none is given.
+    std::shared_ptr<const DataFiles> data;
   };
 
   explicit Platform(const Setup& setup);
 
+  const std::shared_ptr<const DataFiles> data;
   Library library;
   Audio audio;
   Display display{library};

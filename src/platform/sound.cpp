@@ -5,15 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data_error.h"
+#include "platform/data_files.h"
 
 namespace zv {
 namespace {
 
-void requireSize(const std::filesystem::path& file, std::uintmax_t bytes) {
-  std::error_code failure;
-  const std::uintmax_t size = std::filesystem::file_size(file, failure);
-  if (failure) throw DataError(file.string(), "is missing");
-  if (size != bytes) throw DataError(file.string(), "is damaged");
+void requireSize(const DataFiles& data, const std::filesystem::path& file, std::uintmax_t bytes) {
+  const std::optional<std::uintmax_t> size = data.size(file);
+  if (!size) throw DataError(file.string(), "is missing");
+  if (*size != bytes) throw DataError(file.string(), "is damaged");
 }
 
 }  // namespace
@@ -26,7 +26,8 @@ const Sound& Bank::sound(std::string_view name) const {
   return *found;
 }
 
-Bank readSoundIndex(const std::filesystem::path& dataFolder, std::string_view index) {
+Bank readSoundIndex(const DataFiles& data, std::string_view index) {
+  const std::filesystem::path& dataFolder = data.folder();
   Bank bank{.index = dataFolder / index};
   std::ifstream stream(bank.index);
   if (!stream) throw DataError(bank.index.string(), "is missing");
@@ -35,7 +36,7 @@ Bank readSoundIndex(const std::filesystem::path& dataFolder, std::string_view in
     for (const auto& [name, entry] : entries) {
       const Sound sound{name, dataFolder / entry.at("file").get<std::string>(), entry.at("samples")};
       if (sound.samples <= 0) throw DataError(bank.index.string(), "is damaged");
-      requireSize(sound.file, entry.at("bytes"));
+      requireSize(data, sound.file, entry.at("bytes"));
       bank.sounds.push_back(sound);
     }
   } catch (const nlohmann::json::exception&) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data_files.h"
+
 namespace zv {
 
 inline constexpr int samplesPerSecond = 48000;
@@ -32,7 +34,7 @@ struct Bank {
 inline constexpr std::string_view soundLibraryIndex = "sounds/index.json";
 inline std::string bankIndex(std::string_view bank) { return "banks/" + std::string(bank) + "/index.json"; }
 
-// Decodes nothing, but throws DataError unless every file is there at the size it was baked to.
-Bank readSoundIndex(const std::filesystem::path& dataFolder, std::string_view index);
+// Decodes nothing, but throws DataError unless every file is known at the size it was baked to.
+Bank readSoundIndex(const DataFiles& data, std::string_view index);
 
 }  // namespace zv

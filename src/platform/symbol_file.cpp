@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <span>
 
 namespace zv {
 namespace {
@@ -62,6 +63,62 @@ class Reader {
   std::string_view rest_;
 };
 
+// A mask is stored as the lengths of its runs, row by row, each row starting with a clear one. A flat
+// silhouette has a few runs a row, and so all the masks of the game take a ninth of the room of their
+// bits, 3.5 MB, which lets them come with the first download. Each length is seven bits a byte, lowest
+// first, the top bit set on all but the last byte.
+void putLength(std::string& runs, int length) {
+  for (; length >= 0x80; length >>= 7) runs += static_cast<char>((length & 0x7f) | 0x80);
+  runs += static_cast<char>(length);
+}
+
+std::string runsOf(const Mask& mask) {
+  std::string runs;
+  for (int y = 0; y < mask.height(); ++y) {
+    bool set = false;
+    int start = 0;
+    for (int x = 0; x <= mask.width(); ++x) {
+      if (x < mask.width() && mask.at(x, y) == set) continue;
+      putLength(runs, x - start);
+      start = x;
+      set = !set;
+    }
+  }
+  return runs;
+}
+
+// Sets the bits [from, to) of one row.
+void setRun(std::span<std::uint64_t> row, int from, int to) {
+  for (int x = from; x < to;) {
+    const int word = x / 64, first = x % 64, count = std::min(64 - first, to - x);
+    const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+    row[word] |= ones << first;
+    x += count;
+  }
+}
+
+// The runs have passed the checksum, so they are known to be as `runsOf` wrote them.
+void fillRuns(Mask& mask, std::string_view runs) {
+  const std::size_t wordsPerRow = mask.height() > 0 ? mask.words().size() / mask.height() : 0;
+  int x = 0, y = 0, length = 0, shift = 0;
+  bool set = false;
+  for (const unsigned char byte : runs) {
+    length |= (byte & 0x7f) << shift;
+    shift += 7;
+    if ((byte & 0x80) != 0) continue;
+    const int end = std::min(x + length, mask.width());
+    if (set && y < mask.height()) setRun(mask.words().subspan(y * wordsPerRow, wordsPerRow), x, end);
+    length = shift = 0;
+    set = !set;
+    x = end;
+    if (x == mask.width()) {
+      x = 0;
+      ++y;
+      set = false;
+    }
+  }
+}
+
 // Hundreds of balloons have one outline, so a mask that repeats an earlier one is stored as its number.
 void writePictures(Writer& out, const std::deque<Picture>& pictures) {
   std::map<std::pair<int, std::string_view>, std::size_t> firstWithMask;
@@ -74,7 +131,7 @@ void writePictures(Writer& out, const std::deque<Picture>& pictures) {
     out.count(first->second);
     if (!isNew) continue;
     out.put(mask.width(), mask.height());
-    out.text(bits);
+    out.text(runsOf(mask));
   }
 }
 
@@ -82,7 +139,7 @@ Mask readMask(Reader& in) {
   int width = 0, height = 0;
   in.get(width, height);
   Mask mask(width, height);
-  in.text().copy(reinterpret_cast<char*>(mask.words().data()), mask.words().size_bytes());
+  fillRuns(mask, in.text());
   return mask;
 }
 

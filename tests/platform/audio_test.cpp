@@ -153,6 +153,20 @@ TEST_F(MixerTest, JoinsASoundThatIsUnderWay) {
   EXPECT_NEAR(heard[800].right / Ruler::unit, 2400, 0.1);
 }
 
+TEST_F(MixerTest, ASoundWhoseFileArrivesLateComesInWhereItsChannelHasGotTo) {
+  bool arrived = false;
+  mixer = Mixer([&](const Sound&) { return arrived ? std::make_unique<Ruler>() : nullptr; });
+  audio.play(tone, {.times = 9});
+  listen(2);
+  arrived = true;
+  listen(1);
+  EXPECT_TRUE(
+      std::all_of(heard.begin(), heard.begin() + 4000, [](Stereo sample) { return sample.peak() == 0; }));
+  EXPECT_NEAR(heard[4000].right, 0, 1e-9);  // fading in from silence, not with a click
+  EXPECT_NEAR(heard.back().right / Ruler::unit, 5999 % 4800, 0.1);
+  EXPECT_FLOAT_EQ(heard.back().left, Ruler::level);
+}
+
 TEST_F(MixerTest, VolumeMutingAndStoppingTakeEffectWithoutAClick) {
   Channel channel = audio.play(tone, {.times = 99});
   const auto settlesAt = [&](float volume) {

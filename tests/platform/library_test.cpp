@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/data_error.h"
+#include "platform/manifest.h"
 #include "support/art_studio.h"
 
 namespace zv {
@@ -31,7 +32,9 @@ TEST_F(BakedLibrary, TellsNamesApartByCaseAndHasNoFallback) {
 
 TEST_F(BakedLibrary, AnyFileMissingOrCutShortIsNamedAtLaunch) {
   for (const char* extension : {".txt", ".bin", ".webp", ".otf"}) {
-    const auto files = findSources(path("data"), extension);
+    auto files = findSources(path("data"), extension);
+    // Only a host that fetches the data reads the manifest.
+    std::erase(files, path("data") / manifest::ofArt);
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
       const std::string whole = readFile(file);

@@ -24,7 +24,7 @@ void launch() {
   Session session;
   session.platform().library.checkFiles();
   sdl::Window window("Zelvane", session.platform().library);
-  sdl::Speaker speaker;
+  sdl::Speaker speaker(session.platform().data);
   session.frames();
   speaker.play(session.platform().audio);
   window.show(session.platform().display.stage);

@@ -29,6 +29,8 @@ std::filesystem::path dataFolder() {
   return std::filesystem::path(base.get()) / "data";
 }
 
+std::shared_ptr<const DataFiles> dataFiles() { return std::make_shared<const DataFiles>(dataFolder()); }
+
 std::filesystem::path recordFolder() {
   // Without a folder every flush fails and says so, but the game can still be played.
   const Text folder(SDL_GetPrefPath(nullptr, "zelvane"));
@@ -37,7 +39,7 @@ std::filesystem::path recordFolder() {
 
 void runInWindow(Platform& platform) {
   Window window("Zelvane", platform.library);
-  Speaker speaker;
+  Speaker speaker(platform.data);
   EventRouter router(platform);
   FramePacer pacer(Clock::now());
   while (!platform.quitting()) {

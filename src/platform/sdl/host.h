@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -9,6 +10,8 @@ namespace zv::sdl {
 
 // "data" beside the executable.
 std::filesystem::path dataFolder();
+// The files of that folder: on the desktop all on disk, in the browser fetched as they are needed.
+std::shared_ptr<const DataFiles> dataFiles();
 // The game's own place in the user's data folder.
 std::filesystem::path recordFolder();
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sdl/side_by_side.h"
+
 namespace zv::sdl {
 namespace {
 
@@ -21,27 +23,65 @@ constexpr std::uint32_t orColourOf(std::uint32_t pixel, std::uint32_t first, std
   return pixel != 0 ? pixel : (first != 0 ? first : second) & colourBits;
 }
 
+using Row = std::span<std::uint32_t>;
+
+// Gives each undrawn pixel of the row the colour of a drawn one beside it. `padded` has room for the row
+// and one more pixel on either side.
+void fillFromTheSides(Row row, std::vector<std::uint32_t>& padded) {
+  std::ranges::transform(row, padded.begin() + 1, [](std::uint32_t pixel) { return ifDrawn(pixel); });
+  for (std::size_t x = 0; x < row.size(); ++x) row[x] = orColourOf(padded[x + 1], padded[x], padded[x + 2]);
+}
+
+// Rows [top, bottom) of an image whose other rows are being changed at the same time: of the rows beyond
+// it, it reads only copies taken before it began, of the row just above (`above`) and just below (`below`),
+// which are empty at the image's edges.
+struct Band {
+  int top, bottom;
+  std::vector<std::uint32_t> above, below;
+};
+
 // Filtering mixes in the colour of transparent pixels too. Giving those the colour of their drawn
 // neighbours is what keeps edges from turning dark.
 //
 // First from the sides, then from below or above. Each row is taken from below once the row under it has
-// had its sides done, so that the image passes through the cache once and not twice.
-void spreadEdgeColours(SDL_Surface& image) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(image.format->format)) return;
+// had its sides done, so that the band passes through the cache once and not twice.
+void spreadEdgeColours(SDL_Surface& image, Band& band) {
   std::vector<std::uint32_t> padded(image.w + 2);
-  const auto fromTheSides = [&](int y) {
-    const auto row = pixelRow(image, y);
-    std::ranges::transform(row, padded.begin() + 1, [](std::uint32_t pixel) { return ifDrawn(pixel); });
-    for (std::size_t x = 0; x < row.size(); ++x) row[x] = orColourOf(padded[x + 1], padded[x], padded[x + 2]);
-  };
-  fromTheSides(0);
-  for (int y = 0; y < image.h; ++y) {
-    if (y + 1 < image.h) fromTheSides(y + 1);
-    const auto above = pixelRow(image, std::max(y - 1, 0));
-    const auto below = pixelRow(image, std::min(y + 1, image.h - 1));
-    const auto row = pixelRow(image, y);
+  if (!band.above.empty()) fillFromTheSides(band.above, padded);
+  if (!band.below.empty()) fillFromTheSides(band.below, padded);
+  fillFromTheSides(pixelRow(image, band.top), padded);
+  for (int y = band.top; y < band.bottom; ++y) {
+    const Row row = pixelRow(image, y);
+    const bool first = y == band.top, last = y + 1 == band.bottom;
+    if (!last) fillFromTheSides(pixelRow(image, y + 1), padded);
+    const Row above = !first ? pixelRow(image, y - 1) : band.above.empty() ? row : Row(band.above);
+    const Row below = !last ? pixelRow(image, y + 1) : band.below.empty() ? row : Row(band.below);
     for (std::size_t x = 0; x < row.size(); ++x) row[x] = orColourOf(row[x], below[x], above[x]);
   }
+}
+
+// A few bands, as many whatever the machine, so that every build gives the same pixels.
+std::vector<Band> bandsOf(const SDL_Surface& image) {
+  constexpr int fewestRows = 256, mostBands = 4;
+  const int count = std::clamp(image.h / fewestRows, 1, mostBands);
+  const auto copyOf = [&](int y) {
+    const Row row = pixelRow(image, y);
+    return std::vector<std::uint32_t>(row.begin(), row.end());
+  };
+  std::vector<Band> bands;
+  for (int index = 0; index < count; ++index) {
+    Band& band = bands.emplace_back(Band{image.h * index / count, image.h * (index + 1) / count});
+    if (band.top > 0) band.above = copyOf(band.top - 1);
+    if (band.bottom < image.h) band.below = copyOf(band.bottom);
+  }
+  return bands;
+}
+
+// A layer of a whole scene takes as long to spread as to decode, so its bands are done side by side.
+void spreadEdgeColours(SDL_Surface& image) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(image.format->format)) return;
+  std::vector<Band> bands = bandsOf(image);
+  sideBySide(bands.size(), [&](std::size_t index) { spreadEdgeColours(image, bands[index]); });
 }
 
 // Every baked picture is a WebP, decoded here straight into the pixels that the renderer keeps: by way of

@@ -170,11 +170,13 @@ Viewport Renderer::viewport() const {
   return Viewport(size);
 }
 
-void Renderer::draw(const Node& stage) {
+bool Renderer::draw(const Node& stage) {
   const Viewport view = viewport();
   DrawList list(view);
   stage.paint(list);
-  const std::vector<SDL_Texture*> textures = textures_.fetch(list.images);
+  const std::optional<std::vector<SDL_Texture*>> fetched = textures_.fetch(list.images);
+  if (!fetched) return false;
+  const std::vector<SDL_Texture*>& textures = *fetched;
 
   SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&target_);
@@ -191,6 +193,7 @@ void Renderer::draw(const Node& stage) {
     }
   }
   blackOutFarMargins(target_, view);
+  return true;
 }
 
 void Renderer::wash(const Rect& box, Colour colour, double alpha) {

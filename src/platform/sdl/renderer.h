@@ -17,8 +17,9 @@ class Renderer {
   Renderer(SDL_Renderer& target, const Library& library, std::size_t textureBudget = usualBudget)
       : target_(target), textures_(target, library, textureBudget) {}
 
-  // Replaces the target's whole picture.
-  void draw(const Node& stage);
+  // Replaces the target's whole picture. Leaves it as it was, and answers false, while the file of a
+  // picture to be drawn has not arrived.
+  bool draw(const Node& stage);
   // Lays a see-through colour over a box of the play area.
   void wash(const Rect& box, Colour colour, double alpha);
 

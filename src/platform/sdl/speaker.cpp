@@ -13,7 +13,10 @@ void fill(void* queue, Uint8* bytes, int size) {
 
 }  // namespace
 
-Speaker::Speaker() {
+Speaker::Speaker(std::shared_ptr<const DataFiles> data)
+    : mixer_([data = std::move(data)](const Sound& sound) {
+        return data->here(sound.file) ? openMp3(sound) : nullptr;
+      }) {
   // On a phone: obey the silent switch, and leave the player's own music playing.
   SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
   started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -11,7 +11,7 @@ namespace zv::sdl {
 // The audio device. Where there is none it does nothing, and the game runs as it always does.
 class Speaker {
  public:
-  Speaker();
+  explicit Speaker(std::shared_ptr<const DataFiles> data);
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
   ~Speaker();
@@ -20,7 +20,7 @@ class Speaker {
   void play(const Audio& audio);
 
  private:
-  Mixer mixer_{openMp3};
+  Mixer mixer_;
   SoundQueue queue_;
   bool started_ = false;
   std::uint32_t device_ = 0;

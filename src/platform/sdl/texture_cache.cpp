@@ -1,14 +1,15 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <algorithm>
-#include <deque>
+#include <chrono>
 #include <future>
+#include <iterator>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "platform/sdl/images.h"
-#include "platform/threads.h"
+#include "platform/sdl/side_by_side.h"
 
 namespace zv::sdl {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 // beyond the budget, and a fourth cost more in memory than it saved in time.
 constexpr std::size_t decodersAtOnce = 3;
 // Without threads each picture is decoded when it is wanted, in turn.
-constexpr std::launch decoderLaunch = hostHasThreads ? std::launch::async : std::launch::deferred;
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
 constexpr std::size_t leastBytesCounted = 16 * 1024;
@@ -63,7 +63,7 @@ TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::si
   reuseLargeBlocks();
 }
 
-std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) {
+std::optional<std::vector<SDL_Texture*>> TextureCache::fetch(const std::vector<Image>& images) {
   ++frame_;
   std::vector<Image> missing;
   for (const Image& image : images) {
@@ -75,16 +75,20 @@ std::vector<SDL_Texture*> TextureCache::fetch(const std::vector<Image>& images) 
   }
 
   std::vector<PictureImage> pictures;
+  bool allHere = true;
   for (const Image& image : missing) {
     if (const auto* text = std::get_if<TextImage>(&image)) {
       store(image, lettering_.set(*text));
+    } else if (const auto& picture = std::get<PictureImage>(image); library_.hasArrived(*picture.picture)) {
+      pictures.push_back(picture);
     } else {
-      pictures.push_back(std::get<PictureImage>(image));
+      allHere = false;
     }
   }
   // The largest first, so that the small ones fill the time that those take.
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
   loadPictures(pictures);
+  if (!allHere) return std::nullopt;
 
   std::vector<SDL_Texture*> textures;
   for (const Image& image : images) textures.push_back(entries_.at(image).texture.get());
@@ -97,14 +101,24 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
   makeRoom(needed);
 
-  std::deque<std::future<Surface>> decoding;
+  struct Decoding {
+    const PictureImage* picture;
+    std::future<Surface> pixels;
+  };
+  std::vector<Decoding> decoding;
   auto next = pictures.begin();
-  for (const PictureImage& picture : pictures) {
+  while (next != pictures.end() || !decoding.empty()) {
     for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
-      decoding.push_back(std::async(decoderLaunch, decode, library_.imageFile(*next->picture), *next));
+      decoding.push_back({&*next, inBackground(decode, library_.imageFile(*next->picture), *next)});
     }
-    store(picture, decoding.front().get());
-    decoding.pop_front();
+    // Whichever is done, or else the one begun last and likely smallest: the small ones are stored while
+    // the largest is still being decoded, and only that one is left to store when it is done.
+    auto done = std::ranges::find_if(decoding, [](const Decoding& each) {
+      return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (done == decoding.end()) done = std::prev(decoding.end());
+    store(*done->picture, done->pixels.get());
+    decoding.erase(done);
   }
   if (!pictures.empty()) returnFreedPages();
 }

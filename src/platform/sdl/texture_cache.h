@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -36,8 +37,9 @@ class TextureCache {
  public:
   TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes);
 
-  // The textures of one frame's images, in the same order, good until the next call.
-  std::vector<SDL_Texture*> fetch(const std::vector<Image>& images);
+  // The textures of one frame's images, in the same order, good until the next call. Nothing while the
+  // file of one of them has not arrived: those that have are decoded meanwhile.
+  std::optional<std::vector<SDL_Texture*>> fetch(const std::vector<Image>& images);
 
   std::size_t bytesHeld() const { return held_; }
 

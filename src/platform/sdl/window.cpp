@@ -63,10 +63,11 @@ Window::Window(const char* title, const Library& library)
   SDL_ShowWindow(window_.get());
 }
 
-void Window::show(const Node& stage) {
-  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
-  renderer_.draw(stage);
+bool Window::show(const Node& stage) {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return true;
+  if (!renderer_.draw(stage)) return false;
   SDL_RenderPresent(target_.get());
+  return true;
 }
 
 Viewport Window::pointerViewport() const {

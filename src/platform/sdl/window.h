@@ -9,7 +9,8 @@ class Window {
  public:
   Window(const char* title, const Library& library);
 
-  void show(const Node& stage);
+  // False, and showing what it showed before, while a picture to be shown has not arrived.
+  bool show(const Node& stage);
   // Where the play area lies, in the units in which SDL gives the pointer's position.
   Viewport pointerViewport() const;
 

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/data_error.h"
 #include "platform/frame_pacer.h"
@@ -18,13 +19,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A wait shorter than this passes unnoticed on the last picture; a longer one says that the game is loading.
+constexpr auto noticeableWait = std::chrono::milliseconds(300);
+
+EM_JS(void, sayLoading, (bool loading), { Module.setStatus(loading ? "Loading" : ""); });
+
 // All that lasts from one refresh of the page to the next.
 struct Host {
   Platform& platform;
   Window window{"Zelvane", platform.library};
-  Speaker speaker;
+  Speaker speaker{platform.data};
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
+  std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
   web::PageEvents page{platform};
 };
 
@@ -36,17 +43,33 @@ bool closedIfQuit(const Host& host) {
   return true;
 }
 
+// While a picture that must be drawn has not arrived, the game stands still and the last picture stays.
+bool drawnWhole(Host& host) {
+  const bool drawn = host.window.show(host.platform.display.stage);
+  if (drawn && host.waitingSince) {
+    host.waitingSince.reset();
+    host.pacer = FramePacer(Clock::now());
+    sayLoading(false);
+  } else if (!drawn && !host.waitingSince) {
+    host.waitingSince = Clock::now();
+  } else if (!drawn && Clock::now() - *host.waitingSince > noticeableWait) {
+    sayLoading(true);
+  }
+  return drawn;
+}
+
 void runDueFrames(Host& host) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) host.router.route(event, host.window.pointerViewport());
   if (closedIfQuit(host)) return;
+  if (host.waitingSince && !drawnWhole(host)) return;
   const int frames = host.pacer.takeDueFrames(Clock::now());
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
     host.platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
     host.platform.runFrame();
     host.speaker.play(host.platform.audio);
   }
-  if (frames > 0) host.window.show(host.platform.display.stage);
+  if (frames > 0) drawnWhole(host);
 }
 
 // What the page calls at each of its refreshes, 60 or more times a second on most screens.

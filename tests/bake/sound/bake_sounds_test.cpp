@@ -59,10 +59,17 @@ TEST_F(SoundBakeTest, ALoopHasNoSeamAndSeekingIsExact) {
   // Two fades that cross, so that the folded tone is steady.
   bake("hum.fx", "effect hum length=0.5 loop\nsynth: 0.75 sine 200 0 25 fade t 0.25 0.75 0.25");
   const Wave hum = decode(effect("hum"));
-  const std::size_t period = samplesPerSecond / 200;
+  // A seam would click: the tone may change from one period to the next no more across it than the
+  // encoder's own noise makes it change anywhere else.
+  const std::size_t period = samplesPerSecond / 200, nearSeam = 2000;
+  float acrossSeam = 0, elsewhere = 0;
   for (std::size_t i = 0; i < hum.size(); ++i) {
-    ASSERT_NEAR(hum[i].left, hum[(i + period) % hum.size()].left, 0.006) << i;
+    const float change = std::abs(hum[i].left - hum[(i + period) % hum.size()].left);
+    float& worst = i < nearSeam || i + nearSeam > hum.size() ? acrossSeam : elsewhere;
+    worst = std::max(worst, change);
   }
+  EXPECT_LT(elsewhere, 0.02f);
+  EXPECT_LE(acrossSeam, elsewhere);
 
   const auto stream = sdl::openMp3(effect("hum"));
   for (const int at : {20011, 0}) {

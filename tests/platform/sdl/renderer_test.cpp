@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "bake/art/bake_art.h"
 #include "platform/bitmap.h"
@@ -234,6 +235,47 @@ TEST_F(RendererTest, TexturesStayUnderTheBudgetUnlessOneFrameNeedsMore) {
   renderer.draw(display.stage);
   EXPECT_THAT(camera->pixel(210, 10), Near(white));
   EXPECT_THAT(camera->pixel(510, 10), Near(red));
+}
+
+// Files that a host brings later: an image is not here until it is let in, and each one asked after is
+// noted.
+class LateImages : public DataFiles {
+ public:
+  using DataFiles::DataFiles;
+
+  bool here(const fs::path& file) const override {
+    asked.insert(file.filename());
+    return arrived.contains(file.filename());
+  }
+
+  mutable std::set<fs::path> asked;
+  std::set<fs::path> arrived;
+};
+
+TEST_F(RendererTest, APictureThatHasNotArrivedHoldsTheFrameAndThenItIsDrawnAsAnyOther) {
+  add("paper", {200, 0});
+  add("flag", {500, 0});
+  add("disc", {300, 400});
+  const Point probes[] = {{210, 10}, {510, 10}, {300, 400}, {50, 50}};
+  const auto seen = [&](Camera& seeing) {
+    std::vector<Colour> colours;
+    for (const Point at : probes) colours.push_back(seeing.pixel(int(at.x), int(at.y)));
+    return colours;
+  };
+  const std::vector<Colour> drawnAtOnce = seen(shoot());
+
+  const auto files = std::make_shared<LateImages>(folder.path() / "data");
+  const Library late(files);
+  Camera waiting(late, playAreaAt(1));
+  EXPECT_FALSE(waiting.renderer().draw(display.stage));
+  EXPECT_EQ(files->asked.size(), 3u);  // all at once, so that they can come side by side
+  EXPECT_THAT(seen(waiting), testing::Each(Near(black)));
+
+  files->arrived.insert(*files->asked.begin());
+  EXPECT_FALSE(waiting.renderer().draw(display.stage));
+  files->arrived = files->asked;
+  EXPECT_TRUE(waiting.renderer().draw(display.stage));
+  EXPECT_EQ(seen(waiting), drawnAtOnce);
 }
 
 TEST_F(RendererTest, ADamagedPictureIsAnErrorThatNamesItsFile) {

@@ -4,6 +4,7 @@
 #include "bake/art/fonts.h"
 #include "bake/art/pages.h"
 #include "bake/common/files.h"
+#include "platform/manifest.h"
 #include "platform/symbol_file.h"
 
 namespace zv {
@@ -26,28 +27,46 @@ Batch batchOf(const Sheets& sheets, const Book& book) {
   return {sheets.style() + fingerprintOf(sheets, book), [&] { return std::vector{planBook(sheets, book)}; }};
 }
 
-void writeList(const fs::path& file, const std::map<std::string, std::string>& lines) {
+std::string listOf(const std::map<std::string, std::string>& lines) {
   std::string text(artfiles::listHead);
   for (const auto& [first, second] : lines) text += first + ' ' + second + '\n';
-  writeIfChanged(file, text += artfiles::listFoot);
+  return text += artfiles::listFoot;
 }
 
-void publish(const Baked& baked, const Cache& cache, const fs::path& folder) {
+// Symbols and fonts are read before anything is drawn, and so come with the first download.
+std::vector<std::string> groupsOf(const Baked& baked, const std::string& file) {
+  const auto shown = baked.groups.find(file);
+  if (shown == baked.groups.end()) return {std::string(manifest::start)};
+  return {shown->second.begin(), shown->second.end()};
+}
+
+void publish(const Baked& baked, const Cache& cache, const fs::path& data) {
+  const fs::path folder = data / artfiles::folder;
+  const std::string manifestFile = fs::path(manifest::ofArt).lexically_relative(artfiles::folder).string();
   std::map<std::string, fs::path> origins = fontFiles();
   for (const std::string& file : baked.files) origins.emplace(file, cachedFile(cache, file));
 
-  std::set<std::string> files{artfiles::inventory, artfiles::index};
   std::map<std::string, std::string> sizes;
+  std::vector<ManifestEntry> listed;
   for (const auto& [file, origin] : origins) {
     // Baked files are named after their contents, so one of the right size need not be read.
     const auto size = fs::file_size(origin);
     std::error_code absent;
     if (fs::file_size(folder / file, absent) != size) writeFile(folder / file, readFile(origin));
     sizes[file] = std::to_string(size);
+    listed.push_back({std::string(artfiles::folder) + '/' + file, size, groupsOf(baked, file)});
+  }
+  std::set<std::string> files{manifestFile};
+  for (const auto& [file, size] : sizes) files.insert(file);
+  for (const auto& [file, text] :
+       {std::pair{artfiles::inventory, listOf(sizes)}, std::pair{artfiles::index, listOf(baked.symbols)}}) {
+    writeIfChanged(folder / file, text);
+    listed.push_back({std::string(artfiles::folder) + '/' + file, text.size(), groupsOf(baked, file)});
     files.insert(file);
   }
-  writeList(folder / artfiles::inventory, sizes);
-  writeList(folder / artfiles::index, baked.symbols);
+  writeIfChanged(folder / manifestFile, writeManifest(listed));
+  writeIfChanged(data / manifest::packOfArt, packOf(listed, data));
+  files.insert(fs::path(manifest::packOfArt).lexically_relative(artfiles::folder).string());
   removeAllBut(folder, files);
 }
 
@@ -62,7 +81,7 @@ Baked bakeArt(const ArtFolders& folders) {
 
   const Cache cache(folders.cache);
   const Baked baked = bakeBatches(batches, cache);
-  publish(baked, cache, folders.data / artfiles::folder);
+  publish(baked, cache, folders.data);
   return baked;
 }
 

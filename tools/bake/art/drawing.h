@@ -20,6 +20,7 @@ struct FramePlan {
   Drawing drawing;
   std::vector<FieldSlot> fields;
   std::string words;
+  std::string group;  // the land of its source, whose data a host may fetch together
 };
 
 // A symbol ready to be drawn.

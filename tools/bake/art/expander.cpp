@@ -6,6 +6,7 @@
 
 #include "bake/art/copies.h"
 #include "bake/art/text.h"
+#include "bake/common/files.h"
 
 namespace zv {
 namespace {
@@ -252,9 +253,11 @@ SymbolPlan planSymbol(const Sheets& sheets, const SheetSymbol& symbol) {
   const Element& source = symbol.figure.element;
   SymbolPlan plan{symbol.name, source};
   const int hold = source.count("data-hold", 1);
+  const std::string group = groupOf(source.place().file);
   for (int index = 0; index < source.count("data-frames", 1); ++index) {
     plan.frames.push_back(index % hold == 0 ? Expander(sheets).frameOf(symbol.figure, index + 1)
                                             : plan.frames.back());
+    plan.frames.back().group = group;
   }
   return plan;
 }

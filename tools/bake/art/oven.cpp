@@ -1,6 +1,7 @@
 #include "bake/art/oven.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bake/art/raster.h"
 #include "bake/art/text.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Raise the first when the same SVG should give other pixels or files, and the second when the same
 // sources should give other SVG.
-constexpr std::string_view pictureVersion = "picture 1";
+constexpr std::string_view pictureVersion = "picture 2";
 constexpr std::string_view planVersion = "plan 2";
 
 std::string keyOf(const Batch& batch) {
@@ -89,7 +90,7 @@ void addField(std::vector<FieldSlot>& fields, FieldSlot field, int frame) {
 StoredSymbol assemble(const SymbolPlan& plan, const Cache& cache) {
   StoredSymbol stored{{.name = plan.name}};
   auto& [symbol, pictures] = stored;
-  for (const auto& [drawing, fields, words] : plan.frames) {
+  for (const auto& [drawing, fields, words, group] : plan.frames) {
     Frame& frame = symbol.frames.emplace_back(Frame{.words = words});
     for (const FieldSlot& field : fields)
       addField(symbol.fields, field, static_cast<int>(symbol.frames.size()));
@@ -108,7 +109,18 @@ StoredSymbol assemble(const SymbolPlan& plan, const Cache& cache) {
   return stored;
 }
 
-// A batch is cached as a receipt: for each symbol a line of its name, its id and its pictures' ids.
+// The groups of the frames that show each picture.
+std::map<const Picture*, std::set<std::string>> groupsOf(const SymbolPlan& plan, const StoredSymbol& stored) {
+  std::map<const Picture*, std::set<std::string>> groups;
+  for (std::size_t index = 0; index < plan.frames.size(); ++index) {
+    if (const Picture* picture = stored.symbol.frames[index].picture)
+      groups[picture].insert(plan.frames[index].group);
+  }
+  return groups;
+}
+
+// A batch is cached as a receipt: for each symbol a line of its name, its id, and each picture's id with the
+// groups that show it, as "id:group,group".
 std::string receiptFor(const std::vector<SymbolPlan>& plans, const Cache& cache) {
   std::string receipt;
   for (const SymbolPlan& plan : plans) {
@@ -117,7 +129,11 @@ std::string receiptFor(const std::vector<SymbolPlan>& plans, const Cache& cache)
     const std::string id = Hash().add(bytes).hex();
     if (const std::string key = cacheKeyOf(artfiles::symbol(id)); !cache.has(key)) cache.put(key, bytes);
     receipt += plan.name + ' ' + id;
-    for (const Picture& picture : stored.pictures) receipt += ' ' + picture.id;
+    for (const auto& [picture, groups] : groupsOf(plan, stored)) {
+      receipt += ' ' + picture->id;
+      for (char separator = ':'; const std::string& group : groups)
+        receipt += std::exchange(separator, ',') + group;
+    }
     receipt += '\n';
   }
   return receipt;
@@ -128,8 +144,13 @@ void readReceipt(std::string_view receipt, Baked& baked) {
     const auto words = split(line);
     baked.symbols.emplace(words.at(0), words.at(1));
     baked.files.insert(artfiles::symbol(words[1]));
-    for (std::size_t index = 2; index < words.size(); ++index)
-      baked.files.insert(artfiles::image(words[index]));
+    for (std::size_t index = 2; index < words.size(); ++index) {
+      const std::size_t colon = words[index].find(':');
+      const std::string file = artfiles::image(words[index].substr(0, colon));
+      baked.files.insert(file);
+      for (const std::string_view group : split(words[index].substr(colon + 1), ","))
+        baked.groups[file].emplace(group);
+    }
   }
 }
 

@@ -19,8 +19,9 @@ struct Batch {
 
 // What came out of the oven. The files themselves are in the cache.
 struct Baked {
-  std::map<std::string, std::string> symbols;  // each one's id, by name
-  std::set<std::string> files;                 // as named in the data
+  std::map<std::string, std::string> symbols;           // each one's id, by name
+  std::set<std::string> files;                          // as named in the data
+  std::map<std::string, std::set<std::string>> groups;  // those that show each image, by its file
   int batchesPlanned = 0;
   int picturesDrawn = 0;
 };

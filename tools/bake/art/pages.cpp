@@ -6,6 +6,7 @@
 #include "bake/art/raster.h"
 #include "bake/art/text.h"
 #include "bake/art/typesetting.h"
+#include "bake/common/files.h"
 #include "bake/common/hash.h"
 
 namespace zv {
@@ -182,6 +183,8 @@ SymbolPlan planBook(const Sheets& sheets, const Book& book) {
       PageSlots slots(sheets, framer, page);
       plan.frames[number - 1] = Expander(sheets, &slots).frameOf(layout, number);
       plan.frames[number - 1].words = slots.words();
+      // A balloon is fetched with the land where it is said, not with the balloons' outline.
+      plan.frames[number - 1].group = groupOf(page.place.file);
       slots.checkAllUsed();
     } catch (const SourceError& failure) {
       if (failures.find(failure.what()) == failures.npos) failures += '\n' + std::string(failure.what());

@@ -129,7 +129,9 @@ std::string webpOf(const Canvas& canvas, const Rect& bounds, const Element& sour
   WebPConfig config;
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) source.fail("libwebp is of another version");
-  constexpr int effort = 1;  // of 9, which takes a hundred times as long for a fifth less
+  // Of 9. At 6 the files are a fifth smaller than at 1, take half as long again to encode and a tenth
+  // longer to decode; 9 saves another 3% in fifteen times the time.
+  constexpr int effort = 6;
   WebPConfigLosslessPreset(&config, effort);
 
   picture.use_argb = 1;

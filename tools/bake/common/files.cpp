@@ -67,6 +67,8 @@ std::vector<fs::path> findSources(const fs::path& folder, std::string_view exten
   return sources;
 }
 
+std::string groupOf(const fs::path& source) { return source.parent_path().filename().string(); }
+
 void removeAllBut(const fs::path& folder, const std::set<std::string>& keep) {
   const std::size_t prefix = (folder / "").string().size();
   for (const fs::path& file : filesUnder(folder)) {

@@ -20,6 +20,9 @@ void writeIfChanged(const std::filesystem::path& file, std::string_view bytes);
 std::vector<std::filesystem::path> findSources(const std::filesystem::path& folder,
                                                std::string_view extension);
 
+// The land that a source belongs to: the folder under art/, words/ or audio/ that holds it.
+std::string groupOf(const std::filesystem::path& source);
+
 // Removes every file in the folder and its subfolders but those to keep, given relative to it.
 void removeAllBut(const std::filesystem::path& folder, const std::set<std::string>& keep);
 

@@ -10,13 +10,14 @@
 #include "bake/sound/effects.h"
 #include "bake/sound/mp3_encoder.h"
 #include "bake/sound/music.h"
+#include "platform/manifest.h"
 #include "platform/sound.h"
 
 namespace zv {
 namespace {
 
 // Change this whenever the same source should come out differently.
-constexpr std::string_view bakeVersion = "sound 4";
+constexpr std::string_view bakeVersion = "sound 5";
 
 std::vector<Recording> planAll(const std::filesystem::path& sources) {
   std::vector<std::filesystem::path> files = findSources(sources, ".abc");
@@ -86,18 +87,27 @@ void bakeSounds(const std::filesystem::path& sources, const std::filesystem::pat
 
   std::map<std::string, nlohmann::json> indexes = {
       {std::string(soundLibraryIndex), nlohmann::json::object()}};
-  std::vector<std::string> files;
+  std::vector<std::string> files{std::string(manifest::ofSounds)};
+  std::vector<ManifestEntry> listed;
   for (std::size_t i = 0; i < recordings.size(); ++i) {
     const Recording& recording = recordings[i];
     const std::string index =
         recording.bank.empty() ? std::string(soundLibraryIndex) : bankIndex(recording.bank);
     indexes[index][recording.name] = entries[i];
     files.push_back(fileOf(recording));
+    // A battle's bank is fetched on its own: all ten together are a quarter of the game.
+    const std::string group = recording.bank.empty() ? groupOf(recording.place.file) : recording.bank;
+    listed.push_back({fileOf(recording), entries[i].at("bytes"), {group}});
   }
   for (const auto& [file, index] : indexes) {
-    writeIfChanged(data / file, index.dump(1));
+    const std::string text = index.dump(1);
+    writeIfChanged(data / file, text);
     files.push_back(file);
+    listed.push_back({file, text.size(), {std::string(manifest::start)}});
   }
+  writeIfChanged(data / manifest::ofSounds, writeManifest(listed));
+  writeIfChanged(data / manifest::packOfSounds, packOf(listed, data));
+  files.push_back(std::string(manifest::packOfSounds));
   removeStale(data, files);
 }
 

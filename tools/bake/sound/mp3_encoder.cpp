@@ -11,7 +11,9 @@
 namespace zv {
 namespace {
 
-constexpr float variableRateQuality = 4;
+// Some 100 kbit/s, with nothing lost below 16 kHz. A lower quality thins out what cymbals and bells have
+// above 11 kHz, and an average rate of 96 kbit/s makes everything half a decibel quieter.
+constexpr float variableRateQuality = 6;
 constexpr int searchEffort = 5;
 
 // An encoder smears a sudden start or end, which would click at a loop's seam. So a loop is encoded with
