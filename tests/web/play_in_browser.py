@@ -36,6 +36,10 @@ REFERENCES = HERE / "references.json"
 THUMB = (24, 16)  # blocks of 40 x 40 points
 # How far, in levels of 255, a block's colour may stray from the reference: clouds drift and notes fly.
 TOLERANCE = 24
+# Less than this between two pictures half a second apart, and the picture holds still: only a cloud drifts.
+STILL = 3
+# More than this from the picture before, and another scene is shown (the scenes differ from each other by 56 or more).
+ANOTHER_SCENE = 35
 
 HOME_SCENE = 16
 CASTLE_SCENE = 1
@@ -45,7 +49,7 @@ CLOSE_BALLOON = (856, 100)
 # The opening pans over the lands for as long as its loading takes, and a touch ends it.
 SKIP_OPENING = [("tap", 480, 80), ("wait", 1.5)]
 OPENING = [
-    ("New game", [("tap", 208, 306), ("wait", 3)]),
+    ("New game", [("tap", 208, 306), ("settle", 15)]),
     ("the first pages", [("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
     ("walk by holding where to go", [("tap", 480, 288), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1)]),
     ("look: house", []),
@@ -56,19 +60,20 @@ OPENING = [
 ]
 # The first switch of scene, which the figures time.
 YARD = [
-    ("out into the yard", [("hold", 416, 630, 3), ("wait", 3), ("tap", *CLOSE_BALLOON), ("wait", 2),
+    ("out into the yard", [("hold", 416, 630, 3), ("settle", 15), ("tap", *CLOSE_BALLOON), ("wait", 2),
                            ("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.5)]),
     ("look: yard", []),
 ]
 # From the yard along the first road to the castle: a step off the path's edge first, then the road east, which
 # he leaves by the courtyard's exit before he could reach its end.
 ROAD = [
-    ("along the first road to the castle", [("hold", 200, 340, 0.8), ("hold", 959, 320, 5), ("wait", 3)]),
+    ("along the first road to the castle",
+     [("hold", 200, 340, 0.8), ("hold", 959, 320, 5), ("settle", 15)]),
     ("look: castle", []),
 ]
 SAVE = [("hold", 120, 240, 1.8), ("wait", 1), ("tap", 352, 130), ("wait", 0.2)]
 CLOSE_MENU = [("tap", 480, 607), ("wait", 1)]
-LOAD_FROM_TITLE = [("tap", 476, 306), ("wait", 4)]
+LOAD_FROM_TITLE = [("tap", 476, 306), ("settle", 15)]
 
 
 class Failed(Exception):
@@ -101,10 +106,13 @@ class Screen:
         return self.left + x * self.scale, self.top + y * self.scale
 
     def touch(self, steps):
+        since = self.thumbnail() if any(step[0] == "settle" for step in steps) else None
         for step in steps:
             kind, *rest = step
             if kind == "wait":
                 time.sleep(rest[0])
+            elif kind == "settle":
+                self.settle(since, rest[0])
             elif kind == "tap":
                 self.page.tap(*self.to_page(*rest))
             elif kind == "hold":
@@ -112,6 +120,22 @@ class Screen:
                 self.page.touch("touchStart", *self.to_page(x, y))
                 time.sleep(seconds)
                 self.page.touch("touchEnd", *self.to_page(x, y))
+
+    def settle(self, since, timeout):
+        """Waits until another scene has come and its picture holds still, as it does once its balloon is open.
+        In a browser a scene may come late, since its files arrive by fetch, and the last picture stays."""
+        due = time.monotonic() + timeout
+        before = self.thumbnail()
+        while difference(before, since) < ANOTHER_SCENE and time.monotonic() < due:
+            time.sleep(0.25)
+            before = self.thumbnail()
+        while time.monotonic() < due:
+            time.sleep(0.5)
+            now = self.thumbnail()
+            if difference(now, before) < STILL:
+                return
+            before = now
+        raise Failed(f"no other scene came and held still in {timeout} s")
 
     def thumbnail(self):
         """The play area as THUMB blocks of average colour."""
@@ -285,8 +309,9 @@ def touched(touches):
     """The driver's commands for those touches."""
     commands = []
     for kind, *rest in touches:
-        if kind == "wait":
-            commands.append(f"frames {round(rest[0] / SECONDS_PER_FRAME)}")
+        if kind in ("wait", "settle"):
+            # The desktop's scenes come at once; three seconds let a balloon open.
+            commands.append(f"frames {round((rest[0] if kind == 'wait' else 3) / SECONDS_PER_FRAME)}")
         elif kind == "tap":
             commands.append(f"tap {rest[0]} {rest[1]}")
         else:
