@@ -1,14 +1,9 @@
 #pragma once
 
-#include <filesystem>
-
 #include "platform/platform.h"
 
 // What the page and the device tell the game beyond its touches, which SDL brings.
 namespace zv::web {
-
-// Where the page keeps the saved games; `loadRecords` brings the browser's copy there.
-inline const std::filesystem::path recordFolder = "/records";
 
 // For as long as it lives: the device's back button is the game's back key, and never leaves the page; the
 // page going out of sight (another tab, the phone's home button, its screen turned off) deactivates the game,
