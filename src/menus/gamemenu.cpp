@@ -41,11 +41,17 @@ void gamemenu::slid() {
 
 void gamemenu::save() {
   click();
-  if (savegame(world)) {
-    hideRecordButtons();
-    Fetchitemon.visible = false;
-    return;
-  }
+  if (!savegame(world)) return notSaved();
+  // Told only once the save is kept for good, so that one shown as done survives the game being closed.
+  stored_ = world.SAVEGAME.whenStored([this](bool stored) { stored ? saved() : notSaved(); });
+}
+
+void gamemenu::saved() {
+  hideRecordButtons();
+  Fetchitemon.visible = false;
+}
+
+void gamemenu::notSaved() {
   Textblast = std::make_unique<textblast>(world.platform.display, "GAME NOT SAVED!");
   world.top.add(*Textblast);
 }

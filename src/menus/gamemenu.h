@@ -22,6 +22,8 @@ class gamemenu : public SlidingScreen {
   void open(Arguments... arguments);
 
   void save();
+  void saved();
+  void notSaved();
   void load(void (*loader)(zelvane&));
   void dorgfetch();
   void loadminigame();
@@ -38,6 +40,7 @@ class gamemenu : public SlidingScreen {
 
   std::unique_ptr<Node> subScreen_;
   std::unique_ptr<textblast> Textblast;
+  Subscription stored_;
 };
 
 }  // namespace zv

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/storage.h"
+
 namespace zv {
 namespace {
 
@@ -74,6 +76,7 @@ bool replaceWhole(const fs::path& file, std::string_view contents) {
   }
   // The new file is in place whatever this answers, and some file systems cannot sync a folder.
   fsync(folder.descriptor());
+  storeSoon();
   return true;
 }
 
@@ -81,7 +84,10 @@ bool setAside(const fs::path& file) {
   for (int number = 1;; ++number) {
     const std::string aside = file.string() + ".unreadable-" + std::to_string(number);
     std::error_code ignored;
-    if (!fs::exists(fs::symlink_status(aside, ignored))) return std::rename(file.c_str(), aside.c_str()) == 0;
+    if (fs::exists(fs::symlink_status(aside, ignored))) continue;
+    if (std::rename(file.c_str(), aside.c_str()) != 0) return false;
+    storeSoon();
+    return true;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/background_writer.h"
 #include "platform/durable_file.h"
 #include "platform/record_format.h"
+#include "platform/storage.h"
 
 namespace zv {
 namespace {
@@ -74,6 +75,14 @@ void Record::flushSoon(std::function<void()> failed) {
     }
   }
   writer_->post(std::move(write));
+}
+
+Subscription Record::whenStored(std::function<void(bool stored)> stored) const {
+  auto held = std::make_shared<bool>(true);
+  zv::whenStored([held, stored = std::move(stored)](bool kept) {
+    if (*held) stored(kept);
+  });
+  return Subscription(held);
 }
 
 bool Record::mayWrite() {

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/signal.h"
+
 namespace zv {
 
 class BackgroundWriter;
@@ -51,6 +53,10 @@ class Record {
   // if the record could not be written. `flush` and the record's end wait
   // for it; a later `flushSoon` follows it, or takes its place if it has not begun.
   void flushSoon(std::function<void()> failed);
+  // Runs `stored` once what has been flushed is kept for good, with false if it could not be; the report of a
+  // save waits for it. In a browser it comes between later frames, when the page's storage has the record,
+  // and only while the answer is held.
+  [[nodiscard]] Subscription whenStored(std::function<void(bool stored)> stored) const;
 
  private:
   // Waits for a write under way, and sets a damaged record aside if that is still to be done. False while

@@ -13,6 +13,7 @@
 #include "platform/sdl/host.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
+#include "platform/web/page.h"
 
 namespace zv::sdl {
 namespace {
@@ -34,9 +35,18 @@ struct Host {
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
   std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
+  web::PageEvents page{platform};
   // Its pictures come with the first download, and it runs by the clock, since the game stands still.
   Clip sign{platform.display, "waiting"_art, signPlace};
 };
+
+// A game that has quit leaves the page as an app leaves a phone's screen, to be opened anew.
+bool closedIfQuit(const Host& host) {
+  if (!host.platform.quitting()) return false;
+  emscripten_cancel_main_loop();
+  web::showClosed();
+  return true;
+}
 
 void showWaiting(Host& host) {
   const auto waited =
@@ -64,9 +74,10 @@ bool drawnWhole(Host& host) {
 void runDueFrames(Host& host) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) host.router.route(event, host.window.pointerViewport());
+  if (closedIfQuit(host)) return;
   if (host.waitingSince && !drawnWhole(host)) return;
   const int frames = host.pacer.takeDueFrames(Clock::now());
-  for (int frame = 0; frame < frames; ++frame) {
+  for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
     host.platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
     host.platform.runFrame();
     host.speaker.play(host.platform.audio);

@@ -1,0 +1,71 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, zvListenToPage, (void* events), {
+  const listeners = Module.pageListeners = [];
+  const listen = (target, type, handler) => {
+    target.addEventListener(type, handler);
+    listeners.push({target: target, type: type, handler: handler});
+  };
+
+  // A state of the game's own on top of the page's, put back after each back press, so that the button
+  // always comes to the game and the page is left only by closing it.
+  history.pushState({zelvane: true}, "");
+  listen(window, 'popstate', () => {
+    history.pushState({zelvane: true}, "");
+    _zvPageBack(events);
+  });
+  listen(document, 'visibilitychange', () => {
+    if (document.visibilityState == 'hidden') _zvPageHidden(events);
+  });
+
+  // Browsers hold sound and the full screen back until a gesture: a touch's end, a click, a key.
+  const gesture = (event) => {
+    const sound = Module.SDL2 && Module.SDL2.audioContext;
+    if (sound && sound.state == 'suspended') sound.resume();
+    if (event.pointerType != 'touch' || document.fullscreenElement || !document.fullscreenEnabled) return;
+    document.documentElement.requestFullscreen({navigationUI: 'hide'})
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+        .catch(() => {});  // a browser that refuses leaves the page as it is, letterboxed
+  };
+  listen(document, 'pointerup', gesture);
+  listen(document, 'keydown', gesture);
+});
+
+EM_JS(void, zvStopListeningToPage, (), {
+  for (const listener of Module.pageListeners || []) listener.target.removeEventListener(listener.type, listener.handler);
+  Module.pageListeners = [];
+});
+
+EM_JS(void, zvShowClosed, (), {
+  const curtain = document.createElement('div');
+  curtain.id = 'closed';
+  curtain.textContent = 'Zelvane is resting. Touch to play on.';
+  curtain.style.cssText = 'position: fixed; inset: 0; display: flex; align-items: center; justify-content: center;' +
+      'background: rgba(20, 16, 40, 0.85); color: #fff4c8; font: bold 6vmin sans-serif; text-align: center;';
+  document.body.append(curtain);
+  document.body.classList.add('closed');
+  // Only a touch made after the page is back in sight: the one that hid it may still be ending.
+  curtain.addEventListener('pointerup', () => location.reload(), {once: true});
+});
+// clang-format on
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zvPageBack(void* events) {
+  static_cast<zv::web::PageEvents*>(events)->back();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zvPageHidden(void* events) {
+  static_cast<zv::web::PageEvents*>(events)->hidden();
+}
+
+namespace zv::web {
+
+PageEvents::PageEvents(Platform& platform) : platform_(platform) { zvListenToPage(this); }
+
+PageEvents::~PageEvents() { zvStopListeningToPage(); }
+
+void showClosed() { zvShowClosed(); }
+
+}  // namespace zv::web

@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Plays the opening of the web build in headless Chromium by touches, as on a phone held sideways.
+
+play_in_browser.py WEB_FOLDER [--bench build/zelvane-bench]
+play_in_browser.py - --make-references build/zelvane-drive
+
+It serves the folder on localhost, opens the game in a phone-sized landscape screen that takes touches, plays
+from the title to the yard outside the house, saves from the menu, closes the tab a second after the save is
+shown and opens the game again, goes on from the saved game and along the first road to the castle. It checks
+the looks against small references that the desktop's driver drew, the saved games in the browser's storage,
+the sound held back until the first touch, and the full screen. Then the page's own events: the back button
+stays in the game, and the page going out of sight closes it. Last it prints the browser's frame time, scene
+switch and start-up download, beside the desktop's figures when given the bench.
+"""
+
+import argparse
+import json
+import pathlib
+import sys
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parents[1] / "tools" / "browser"))
+
+import figures  # noqa: E402
+from devtools import Browser, DevToolsError  # noqa: E402
+from png import Picture  # noqa: E402
+from static_server import StaticServer  # noqa: E402
+
+PLAY_AREA = (960, 640)
+# A phone of about 6 inches held sideways: the play area is letterboxed at the sides.
+PHONE = {"width": 844, "height": 390, "scale": 3}
+RECORD_FOLDER = "/records"
+SECONDS_PER_FRAME = 1 / 24
+REFERENCES = HERE / "references.json"
+THUMB = (24, 16)  # blocks of 40 x 40 points
+# How far, in levels of 255, a block's colour may stray from the reference: clouds drift and notes fly.
+TOLERANCE = 24
+# Less than this between two pictures half a second apart, and the picture holds still: only a cloud drifts.
+STILL = 3
+# More than this from the picture before, and another scene is shown (the scenes differ from each other by 56 or more).
+ANOTHER_SCENE = 35
+
+HOME_SCENE = 16
+CASTLE_SCENE = 1
+
+CLOSE_BALLOON = (856, 100)
+# Each step: what it does, and its touches; a hold is a press kept for so many seconds.
+# The opening pans over the lands for as long as its loading takes, and a touch ends it.
+SKIP_OPENING = [("tap", 480, 80), ("wait", 1.5)]
+OPENING = [
+    ("New game", [("tap", 208, 306), ("settle", 15)]),
+    ("the first pages", [("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
+    ("walk by holding where to go", [("tap", 480, 288), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1)]),
+    ("look: house", []),
+    ("a few steps, onto the dorg's food", [("hold", 716, 380, 2.5), ("tap", *CLOSE_BALLOON), ("wait", 1)]),
+    ("to the dorg", [("hold", 493, 207, 3), ("wait", 0.5), ("tap", *CLOSE_BALLOON), ("wait", 1.2),
+                     ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
+    ("to the door", [("hold", 416, 500, 3), ("wait", 1), ("tap", *CLOSE_BALLOON), ("wait", 1.2)]),
+]
+# The first switch of scene, which the figures time.
+YARD = [
+    ("out into the yard", [("hold", 416, 630, 3), ("settle", 15), ("tap", *CLOSE_BALLOON), ("wait", 2),
+                           ("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.5)]),
+    ("look: yard", []),
+]
+# From the yard along the first road to the castle: a step off the path's edge first, then the road east, which
+# he leaves by the courtyard's exit before he could reach its end.
+ROAD = [
+    ("along the first road to the castle",
+     [("hold", 200, 340, 0.8), ("hold", 959, 320, 5), ("settle", 15)]),
+    ("look: castle", []),
+]
+SAVE = [("hold", 120, 240, 1.8), ("wait", 1), ("tap", 352, 130), ("wait", 0.2)]
+CLOSE_MENU = [("tap", 480, 607), ("wait", 1)]
+LOAD_FROM_TITLE = [("tap", 476, 306), ("settle", 15)]
+
+
+class Failed(Exception):
+    pass
+
+
+# Where to keep a picture of the page at each look and at a failure, when asked.
+pictures = None
+
+
+def keep_picture(page, name):
+    if pictures:
+        (pictures / f"{name}.png").write_bytes(page.screenshot())
+
+
+class Screen:
+    """The game's canvas in a page: touches and pictures in the play area's points."""
+
+    def __init__(self, page):
+        self.page = page
+        box = page.evaluate("(() => { const r = document.querySelector('canvas').getBoundingClientRect();"
+                            " return [r.left, r.top, r.width, r.height]; })()")
+        left, top, width, height = box
+        # As the game letterboxes: the largest scale that fits, in the middle.
+        self.scale = min(width / PLAY_AREA[0], height / PLAY_AREA[1])
+        self.left = left + (width - PLAY_AREA[0] * self.scale) / 2
+        self.top = top + (height - PLAY_AREA[1] * self.scale) / 2
+
+    def to_page(self, x, y):
+        return self.left + x * self.scale, self.top + y * self.scale
+
+    def touch(self, steps):
+        since = self.thumbnail() if any(step[0] == "settle" for step in steps) else None
+        for step in steps:
+            kind, *rest = step
+            if kind == "wait":
+                time.sleep(rest[0])
+            elif kind == "settle":
+                self.settle(since, rest[0])
+            elif kind == "tap":
+                self.page.tap(*self.to_page(*rest))
+            elif kind == "hold":
+                x, y, seconds = rest
+                self.page.touch("touchStart", *self.to_page(x, y))
+                time.sleep(seconds)
+                self.page.touch("touchEnd", *self.to_page(x, y))
+
+    def settle(self, since, timeout):
+        """Waits until another scene has come and its picture holds still, as it does once its balloon is open.
+        In a browser a scene may come late, since its files arrive by fetch, and the last picture stays."""
+        due = time.monotonic() + timeout
+        before = self.thumbnail()
+        while difference(before, since) < ANOTHER_SCENE and time.monotonic() < due:
+            time.sleep(0.25)
+            before = self.thumbnail()
+        while time.monotonic() < due:
+            time.sleep(0.5)
+            now = self.thumbnail()
+            if difference(now, before) < STILL:
+                return
+            before = now
+        raise Failed(f"no other scene came and held still in {timeout} s")
+
+    def thumbnail(self):
+        """The play area as THUMB blocks of average colour."""
+        width = PLAY_AREA[0] * self.scale
+        # Small, but with a few pixels to each block at any number of pixels to the page's point.
+        clip = {"x": self.left, "y": self.top, "width": width, "height": PLAY_AREA[1] * self.scale,
+                "scale": THUMB[0] * 4 / width}
+        return blocks(Picture(self.page.screenshot(clip)))
+
+
+def blocks(picture):
+    """The picture's THUMB blocks, each the mean of a grid of its pixels."""
+    thumb = []
+    for by in range(THUMB[1]):
+        for bx in range(THUMB[0]):
+            xs = range(bx * picture.width // THUMB[0], (bx + 1) * picture.width // THUMB[0])
+            ys = range(by * picture.height // THUMB[1], (by + 1) * picture.height // THUMB[1])
+            step_x, step_y = max(1, len(xs) // 4), max(1, len(ys) // 4)
+            pixels = [picture.pixel(x, y) for y in ys[::step_y] for x in xs[::step_x]]
+            thumb.append([round(sum(pixel[c] for pixel in pixels) / len(pixels)) for c in range(3)])
+    return thumb
+
+
+def difference(a, b):
+    """The mean of the blocks' largest channel difference."""
+    return sum(max(abs(x - y) for x, y in zip(p, q)) for p, q in zip(a, b)) / len(a)
+
+
+def distinct(thumb):
+    return len({tuple(c // 16 for c in block) for block in thumb})
+
+
+def check_look(screen, name, references):
+    keep_picture(screen.page, name)
+    thumb = screen.thumbnail()
+    if distinct(thumb) < 12:
+        raise Failed(f"the {name} is blank or nearly so ({distinct(thumb)} colours)")
+    off = difference(thumb, references[name])
+    if off > TOLERANCE:
+        raise Failed(f"the {name} does not look as it should: {off:.1f} off its reference")
+    print(f"  the {name} looks as it should: {off:.1f} of {TOLERANCE} off its reference")
+    return thumb
+
+
+def stored(page, name):
+    """A record as the browser's storage holds it, read from IndexedDB itself and not from the game's copy."""
+    text = page.evaluate(f"""new Promise((done, failed) => {{
+        const open = indexedDB.open({json.dumps(RECORD_FOLDER)});
+        open.onerror = () => failed(open.error);
+        open.onsuccess = () => {{
+          const db = open.result;
+          if (!db.objectStoreNames.contains('FILE_DATA')) {{ db.close(); return done(null); }}
+          const files = db.transaction('FILE_DATA').objectStore('FILE_DATA');
+          const get = files.get({json.dumps(RECORD_FOLDER + '/' + name)});
+          get.onsuccess = () => {{
+            db.close();
+            done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+          }};
+          get.onerror = () => failed(get.error);
+        }};
+      }})""")
+    return json.loads(text)["values"] if text else None
+
+
+def play_steps(screen, steps, references):
+    for what, touches in steps:
+        print(f"- {what}")
+        if what.startswith("look: "):
+            check_look(screen, what[6:], references)
+        screen.touch(touches)
+
+
+def open_game(browser, url):
+    page = browser.open_page(PHONE["width"], PHONE["height"], touch=True, scale=PHONE["scale"])
+    timing = (HERE.parents[1] / "tools" / "browser" / "timing.js").read_text()
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=timing)
+    page.go(url)
+    page.wait_until("!!document.querySelector('canvas')", what="the game's canvas")
+    return page
+
+
+def wait_for_title(screen, references, timeout=120):
+    """Touches the opening away until the title shows its buttons, however long the loading takes."""
+    due = time.monotonic() + timeout
+    while difference(screen.thumbnail(), references["title"]) > TOLERANCE:
+        if time.monotonic() > due:
+            raise Failed(f"the title did not show in {timeout} s")
+        screen.touch(SKIP_OPENING)
+    check_look(screen, "title", references)
+
+
+def play(url, references, found):
+    with Browser() as browser:
+        page = open_game(browser, url)
+        screen = Screen(page)
+        started = time.monotonic()
+        sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        page.wait_until(sound, timeout=120, what="the game's sound")
+        held_back = page.evaluate(sound)
+        wait_for_title(screen, references)
+        # Browsers hold sound back until a gesture, and the game's first touch is one.
+        if held_back != "suspended" or page.evaluate(sound) != "running":
+            raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
+        found["start"] = (f"{figures.downloaded_megabytes(page):.1f} MB and "
+                          f"{time.monotonic() - started:.1f} s to the title")
+        walk_from = figures.now(page)
+        play_steps(screen, OPENING, references)
+        if not page.evaluate("!!document.fullscreenElement"):
+            raise Failed("the first touch did not take the page to the full screen")
+        switch_from = figures.now(page)
+        play_steps(screen, YARD, references)
+        found["switch"] = f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, house to yard"
+        found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),
+                                              (figures.now(page) - walk_from) / 1000)
+
+        autosave = stored(page, "autosave.json")
+        if not autosave or autosave.get("scene") != HOME_SCENE:
+            raise Failed(f"the yard's autosave is not in the browser's storage: {autosave}")
+        print("- save from the menu")
+        keep_picture(page, "before the save")
+        before_save = screen.thumbnail()
+        screen.touch(SAVE)
+        # The save is told done by the menu's Save button giving way; a second later the tab is closed.
+        time.sleep(1)
+        page.close()
+
+        page = open_game(browser, url)
+        screen = Screen(page)
+        saved = stored(page, "savedata.json")
+        if not saved or saved.get("scene") != HOME_SCENE:
+            raise Failed(f"the saved game did not survive the tab: {saved}")
+        print("- the saved game survived the tab; load it from the title")
+        wait_for_title(screen, references)
+        screen.touch(LOAD_FROM_TITLE)
+        # Coming back to the yard, he hears its balloons again.
+        for _ in range(3):
+            off = difference(screen.thumbnail(), before_save)
+            if off <= TOLERANCE:
+                break
+            screen.touch([("tap", *CLOSE_BALLOON), ("wait", 1.2)])
+        keep_picture(page, "loaded")
+        print(f"  the loaded game is {off:.1f} of {TOLERANCE} off the yard as it was saved")
+        if off > TOLERANCE:
+            raise Failed("the loaded game is not where it was saved")
+        play_steps(screen, ROAD, references)
+        autosave = stored(page, "autosave.json")
+        if not autosave or autosave.get("scene") != CASTLE_SCENE:
+            raise Failed(f"the courtyard's autosave is not in the browser's storage: {autosave}")
+
+        check_page_events(page, screen)
+
+
+def check_page_events(page, screen):
+    print("- the back button stays in the game")
+    where = page.evaluate("location.href")
+    count = len(figures.frame_times(page))
+    page.evaluate("history.back()")
+    time.sleep(1)
+    if page.evaluate("location.href") != where or len(figures.frame_times(page)) <= count:
+        raise Failed("the back button left the game or stopped it")
+    print("- the page out of sight closes the game, and a touch opens it again")
+    page.evaluate("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+                  "document.dispatchEvent(new Event('visibilitychange'))")
+    page.wait_until("document.body.classList.contains('closed')", timeout=10, what="the closed page")
+    page.evaluate("delete document.visibilityState")
+    page.tap(*screen.to_page(480, 320))
+    page.browser.wait_for_event("Page.loadEventFired", page.session, timeout=30)
+
+
+def touched(touches):
+    """The driver's commands for those touches."""
+    commands = []
+    for kind, *rest in touches:
+        if kind in ("wait", "settle"):
+            # The desktop's scenes come at once; three seconds let a balloon open.
+            commands.append(f"frames {round((rest[0] if kind == 'wait' else 3) / SECONDS_PER_FRAME)}")
+        elif kind == "tap":
+            commands.append(f"tap {rest[0]} {rest[1]}")
+        else:
+            commands += [f"press {rest[0]} {rest[1]}", f"frames {round(rest[2] / SECONDS_PER_FRAME)}", "release"]
+    return commands
+
+
+def make_references(driver):
+    """Plays the same touches in the desktop's headless driver and keeps the looks that it draws."""
+    import subprocess
+    import tempfile
+
+    with tempfile.TemporaryDirectory() as folder:
+        commands, shots = ["frames 400", *touched(SKIP_OPENING), f"shot {folder}/title.png"], ["title"]
+        for what, touches in OPENING + YARD + ROAD:
+            if what.startswith("look: "):
+                shots.append(what[6:])
+                commands.append(f"shot {folder}/{what[6:]}.png")
+            commands += touched(touches)
+        subprocess.run([driver, "--data", folder], input="\n".join(commands) + "\n", text=True, check=True,
+                       capture_output=True, timeout=600)
+        made = {name: blocks(Picture((pathlib.Path(folder) / f"{name}.png").read_bytes())) for name in shots}
+    REFERENCES.write_text(json.dumps(made, separators=(",", ":")) + "\n")
+    print(f"Wrote {', '.join(shots)} to {REFERENCES}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", type=pathlib.Path)
+    parser.add_argument("--bench", help="zelvane-bench, for the desktop's figures beside the browser's")
+    parser.add_argument("--pictures", type=pathlib.Path, help="a folder to keep a picture of each look in")
+    parser.add_argument("--make-references", metavar="DRIVER", help="keep the looks that zelvane-drive draws")
+    arguments = parser.parse_args()
+    if arguments.make_references:
+        return make_references(arguments.make_references)
+    global pictures
+    pictures = arguments.pictures
+    if pictures:
+        pictures.mkdir(parents=True, exist_ok=True)
+    references = json.loads(REFERENCES.read_text()) if REFERENCES.exists() else {}
+    found = {}
+    with StaticServer(arguments.folder) as server:
+        try:
+            play(server.url, references, found)
+        except (Failed, DevToolsError) as failure:
+            sys.exit(f"the game in the browser: {failure}")
+    print("The opening played by touch in the browser, and the saved game survived the tab.\n")
+    figures.print_beside(found, figures.desktop_figures(arguments.bench) if arguments.bench else {})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,61 @@
+"""The browser's figures for the benchmark, read from a page that ran with timing.js, beside the desktop's."""
+
+import re
+import subprocess
+
+DOWNLOADED = """(() => {
+  const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+  return entries.reduce((sum, entry) => sum + (entry.transferSize || entry.encodedBodySize || 0), 0);
+})()"""
+
+
+def frame_times(page, since=0):
+    """The durations in ms of the page's refresh callbacks that began `since` ms after it opened, or later."""
+    return page.evaluate(f"window.zelvaneFrames.filter(([start]) => start >= {since}).map(([, took]) => took)")
+
+
+def now(page):
+    return page.evaluate("performance.now()")
+
+
+def downloaded_megabytes(page):
+    return page.evaluate(DOWNLOADED) / 1e6
+
+
+# A refresh comes 60 or more times a second and the game's frames 24 times, so most refreshes run no frame and
+# take a few microseconds; those that take longer than this ran one.
+RAN_A_FRAME_MS = 0.5
+
+
+def frame_figure(times, seconds):
+    """The median and 95th percentile of the refreshes that ran a frame, and the share of the time they took."""
+    ran = sorted(time for time in times if time > RAN_A_FRAME_MS)
+    if not ran:
+        return "no frame was run"
+    busy = sum(ran) / (seconds * 1000)
+    return (f"median {ran[len(ran) // 2]:.1f} ms, 95% under {ran[int(len(ran) * 0.95)]:.1f} ms, "
+            f"{len(times) / seconds:.0f} refreshes a second, busy {busy:.0%}")
+
+
+def desktop_figures(bench):
+    """The desktop's frame, scene switch and launch from zelvane-bench, as {name: text}."""
+    run = subprocess.run([bench, "--benchmark_filter=heaviestFrame|sceneSwitch|launchToFirstPicture"],
+                         capture_output=True, text=True, timeout=900)
+    figures = {}
+    for line in run.stdout.splitlines():
+        name = line.split("/")[0]
+        counters = dict(re.findall(r"(\w+)=([\d.]+k?)", line))
+        if name == "heaviestFrame":
+            figures["frame"] = (f"heaviest logic {counters.get('logic_us')} us, "
+                                f"with reading {counters.get('with_reading_us')} us")
+        elif name == "sceneSwitch":
+            figures["switch"] = f"mean {counters.get('mean_ms')} ms, worst {counters.get('worst_ms')} ms"
+        elif name == "launchToFirstPicture":
+            figures["start"] = f"{counters.get('ms')} ms to the first picture, nothing downloaded"
+    return figures
+
+
+def print_beside(browser, desktop):
+    print(f"{'figure':<14}{'browser':<66}desktop")
+    for name in ("frame", "switch", "start"):
+        print(f"{name:<14}{browser.get(name, '-'):<66}{desktop.get(name, '-')}")
