@@ -45,7 +45,8 @@ HOME_SCENE = 16
 CASTLE_SCENE = 1
 
 CLOSE_BALLOON = (856, 100)
-# Each step: what it does, and its touches; a hold is a press kept for so many seconds.
+# Each step: what it does, and its touches; a hold is a press kept for so many seconds, a walk out a press kept
+# until another scene shows (or so many seconds have passed), since a loaded machine may walk him slower.
 # The opening pans over the lands for as long as its loading takes, and a touch ends it.
 SKIP_OPENING = [("tap", 480, 80), ("wait", 1.5)]
 OPENING = [
@@ -60,7 +61,7 @@ OPENING = [
 ]
 # The first switch of scene, which the figures time.
 YARD = [
-    ("out into the yard", [("hold", 416, 630, 3), ("settle", 15), ("tap", *CLOSE_BALLOON), ("wait", 2),
+    ("out into the yard", [("walk out", 416, 630, 30), ("settle", 15), ("tap", *CLOSE_BALLOON), ("wait", 2),
                            ("tap", *CLOSE_BALLOON), ("wait", 1.2), ("tap", *CLOSE_BALLOON), ("wait", 1.5)]),
     ("look: yard", []),
 ]
@@ -68,7 +69,7 @@ YARD = [
 # he leaves by the courtyard's exit before he could reach its end.
 ROAD = [
     ("along the first road to the castle",
-     [("hold", 200, 340, 0.8), ("hold", 959, 320, 5), ("settle", 15)]),
+     [("hold", 200, 340, 0.8), ("walk out", 959, 320, 30), ("settle", 15)]),
     ("look: castle", []),
 ]
 SAVE = [("hold", 120, 240, 1.8), ("wait", 1), ("tap", 352, 130), ("wait", 0.2)]
@@ -106,7 +107,7 @@ class Screen:
         return self.left + x * self.scale, self.top + y * self.scale
 
     def touch(self, steps):
-        since = self.thumbnail() if any(step[0] == "settle" for step in steps) else None
+        since = self.thumbnail() if any(step[0] in ("settle", "walk out") for step in steps) else None
         for step in steps:
             kind, *rest = step
             if kind == "wait":
@@ -119,6 +120,13 @@ class Screen:
                 x, y, seconds = rest
                 self.page.touch("touchStart", *self.to_page(x, y))
                 time.sleep(seconds)
+                self.page.touch("touchEnd", *self.to_page(x, y))
+            elif kind == "walk out":
+                x, y, timeout = rest
+                self.page.touch("touchStart", *self.to_page(x, y))
+                due = time.monotonic() + timeout
+                while difference(self.thumbnail(), since) < ANOTHER_SCENE and time.monotonic() < due:
+                    time.sleep(0.25)
                 self.page.touch("touchEnd", *self.to_page(x, y))
 
     def settle(self, since, timeout):
