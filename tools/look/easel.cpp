@@ -3,9 +3,11 @@
 #include <webp/decode.h>
 
 #include <cmath>
+#include <optional>
 
 #include "bake/common/files.h"
 #include "platform/data_error.h"
+#include "platform/webp_bands.h"
 
 namespace zv {
 namespace {
@@ -55,15 +57,21 @@ void Easel::draw(const Frame& frame, const Matrix& map) {
   const Surface image(
       newSurface(frame.bounds.width() * pixelsPerPoint, frame.bounds.height() * pixelsPerPoint));
   const int stride = cairo_image_surface_get_stride(image.get());
-  WebPDecoderConfig config{};
-  config.output.colorspace = MODE_bgrA;
-  config.output.is_external_memory = 1;
-  config.output.u.RGBA = {cairo_image_surface_get_data(image.get()), stride,
-                          static_cast<std::size_t>(stride) * cairo_image_surface_get_height(image.get())};
   const auto file = library_.imageFile(*frame.picture);
   const std::string webp = readFile(file);
-  if (WebPDecode(reinterpret_cast<const std::uint8_t*>(webp.data()), webp.size(), &config) != VP8_STATUS_OK) {
-    throw DataError(file, "is damaged");
+  const std::optional<WebpBands> picture =
+      webpBandsOf({reinterpret_cast<const std::uint8_t*>(webp.data()), webp.size()});
+  if (!picture) throw DataError(file, "is damaged");
+  for (const WebpBand& band : picture->bands) {
+    WebPDecoderConfig config{};
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {
+        cairo_image_surface_get_data(image.get()) + static_cast<std::size_t>(band.top) * stride, stride,
+        static_cast<std::size_t>(stride) * band.height};
+    if (WebPDecode(band.bitstream.data(), band.bitstream.size(), &config) != VP8_STATUS_OK) {
+      throw DataError(file, "is damaged");
+    }
   }
   constexpr double pixel = 1.0 / pixelsPerPoint;
   stamp(image, map * Matrix::placing(frame.bounds.topLeft(), pixel, pixel, 0), CAIRO_FILTER_GOOD);

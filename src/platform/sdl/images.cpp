@@ -4,12 +4,14 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
 
 #include "platform/sdl/side_by_side.h"
+#include "platform/webp_bands.h"
 
 namespace zv::sdl {
 namespace {
@@ -86,22 +88,32 @@ void spreadEdgeColours(SDL_Surface& image) {
 
 // Every baked picture is a WebP, decoded here straight into the pixels that the renderer keeps: by way of
 // SDL_image it would be decoded into bytes of another order and converted, and with a scene's layers at
-// 1920 x 1280 the fresh memory of those two extra copies cost more than the decoding itself.
+// 1920 x 1280 the fresh memory of those two extra copies cost more than the decoding itself. The bands of a
+// large one are decoded side by side.
 std::optional<Surface> decodeWebp(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-  WebPBitstreamFeatures features;
-  if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) return std::nullopt;
+  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+  const std::optional<WebpBands> picture = webpBandsOf(bytes);
+  if (!picture) return std::nullopt;
   // A scene's ground has no transparency, and stays so: it then needs no care for its edges and no blending.
-  const Uint32 format = features.has_alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
-  Surface image = blankImage({features.width, features.height}, format);
-  const std::size_t size = static_cast<std::size_t>(image->pitch) * image->h;
+  const Uint32 format = picture->alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+  // Fresh, so that the rows of bands left out are transparent.
+  Surface image = blankImage({picture->width, picture->height}, format);
   // Blue, green, red and alpha is the byte order of 0xAARRGGBB on a little-endian machine.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-  auto* pixels = static_cast<std::uint8_t*>(image->pixels);
-  if (!WebPDecodeBGRAInto(bytes.data(), bytes.size(), pixels, size, image->pitch)) {
-    throw DataError(file, "is damaged");
-  }
+  std::atomic<bool> damaged = false;
+  sideBySide(picture->bands.size(), [&](std::size_t index) {
+    const WebpBand& band = picture->bands[index];
+    auto* const top =
+        static_cast<std::uint8_t*>(image->pixels) + static_cast<std::size_t>(band.top) * image->pitch;
+    const std::size_t size = static_cast<std::size_t>(image->pitch) * band.height;
+    const bool inside = band.top >= 0 && band.top + band.height <= image->h;
+    if (!inside ||
+        !WebPDecodeBGRAInto(band.bitstream.data(), band.bitstream.size(), top, size, image->pitch)) {
+      damaged = true;
+    }
+  });
+  if (damaged) throw DataError(file, "is damaged");
   return image;
 }
 

@@ -75,6 +75,17 @@ SDL_Rect placeUpright(const Stamp& stamp, PixelSize size) {
   return place;
 }
 
+// The software renderer draws any copy with a flip through a turned copy of the whole picture, made anew each
+// time, which for a scene's layer costs more than drawing it.
+void copyMaybeFlipped(SDL_Renderer& target, SDL_Texture& texture, const SDL_Rect* part, const SDL_FRect& onto,
+                      bool across, bool down) {
+  if (across || down) {
+    SDL_RenderCopyExF(&target, &texture, part, &onto, 0, nullptr, flipping(across, down));
+  } else {
+    SDL_RenderCopyF(&target, &texture, part, &onto);
+  }
+}
+
 void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
   const Matrix& m = stamp.matrix;
   const bool across = m.a < 0, down = m.d < 0;
@@ -85,8 +96,9 @@ void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp)
   if (!SDL_IntersectRect(&place, &inSight, &seen)) return;
   const bool stretched = place.w != size.width || place.h != size.height;
   if (!stretched || SDL_RectEquals(&seen, &place)) {
-    SDL_RenderCopyEx(&target, &texture, nullptr, &place, 0, nullptr, flipping(across, down));
-    return;
+    const SDL_FRect whole{static_cast<float>(place.x), static_cast<float>(place.y),
+                          static_cast<float>(place.w), static_cast<float>(place.h)};
+    return copyMaybeFlipped(target, texture, nullptr, whole, across, down);
   }
   // A stretched copy is stretched whole before it is cut to the screen: one shown four times as large, as
   // Feard's light is, would cost many screens' worth of pixels. Only what comes into sight is stretched.
@@ -99,7 +111,7 @@ void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp)
   const SDL_FRect onto{static_cast<float>(place.x + partLeft * scaleX),
                        static_cast<float>(place.y + partTop * scaleY), static_cast<float>(part.w * scaleX),
                        static_cast<float>(part.h * scaleY)};
-  SDL_RenderCopyExF(&target, &texture, &part, &onto, 0, nullptr, flipping(across, down));
+  copyMaybeFlipped(target, texture, &part, onto, across, down);
 }
 
 // The box that an upright copy of a flat picture would cover, filled with its colour.

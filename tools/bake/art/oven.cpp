@@ -14,7 +14,7 @@ namespace {
 
 // Raise the first when the same SVG should give other pixels or files, and the second when the same
 // sources should give other SVG.
-constexpr std::string_view pictureVersion = "picture 2";
+constexpr std::string_view pictureVersion = "picture 3";
 constexpr std::string_view planVersion = "plan 2";
 
 std::string keyOf(const Batch& batch) {

@@ -2,7 +2,9 @@
 
 #include <librsvg/rsvg.h>
 #include <webp/encode.h>
+#include <webp/mux.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -125,7 +127,8 @@ std::uint32_t straightAlpha(std::uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-std::string webpOf(const Canvas& canvas, const Rect& bounds, const Element& source) {
+// One lossless WebP of `height` rows of pixels, `stride` apart, from `first`.
+std::string webpOf(const std::uint32_t* first, int width, int height, int stride, const Element& source) {
   WebPConfig config;
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) source.fail("libwebp is of another version");
@@ -135,16 +138,15 @@ std::string webpOf(const Canvas& canvas, const Rect& bounds, const Element& sour
   WebPConfigLosslessPreset(&config, effort);
 
   picture.use_argb = 1;
-  picture.width = static_cast<int>(bounds.width()) * pixelsPerPoint;
-  picture.height = static_cast<int>(bounds.height()) * pixelsPerPoint;
+  picture.width = width;
+  picture.height = height;
   std::vector<std::uint32_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
-  const std::uint32_t* row = canvas.at(bounds.left, bounds.top);
-  for (int y = 0; y < picture.height; ++y, row += canvas.stride()) {
-    for (int x = 0; x < picture.width; ++x) pixels.push_back(straightAlpha(row[x]));
+  pixels.reserve(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y, first += stride) {
+    for (int x = 0; x < width; ++x) pixels.push_back(straightAlpha(first[x]));
   }
   picture.argb = pixels.data();
-  picture.argb_stride = picture.width;
+  picture.argb_stride = width;
 
   std::string webp;
   picture.custom_ptr = &webp;
@@ -154,6 +156,64 @@ std::string webpOf(const Canvas& canvas, const Rect& bounds, const Element& sour
   };
   if (!WebPEncode(&config, &picture)) source.fail("cannot be stored as WebP");
   return webp;
+}
+
+// The rows of each band of a picture of that size (platform/webp_bands.h): a few for a picture as large as a
+// scene's layer, so that a machine's cores share its decoding, and one for any smaller.
+int bandRows(int width, int height) {
+  constexpr int leastBanded = 1 << 20, fewestRows = 256, mostBands = 4;
+  if (width * height < leastBanded) return height;
+  const int count = std::clamp(height / fewestRows, 1, mostBands);
+  // A band's top lies on an even row, as WebP places its frames.
+  return ((height + count - 1) / count + 1) & ~1;
+}
+
+bool transparent(const std::uint32_t* first, int width, int height, int stride) {
+  for (int y = 0; y < height; ++y, first += stride) {
+    if (std::any_of(first, first + width, [](std::uint32_t pixel) { return pixel >> 24 != 0; })) return false;
+  }
+  return true;
+}
+
+// The frames of one WebP, each a band of rows at its place; those of no ink are left out.
+std::string bandedWebpOf(const std::uint32_t* first, int width, int height, int stride, int rows,
+                         const Element& source) {
+  WebPMux* const mux = WebPMuxNew();
+  const auto failed = [&](const char* what) {
+    WebPMuxDelete(mux);
+    source.fail(what);
+  };
+  if (!mux || WebPMuxSetCanvasSize(mux, width, height) != WEBP_MUX_OK) failed("cannot be stored in bands");
+  const WebPMuxAnimParams still{.bgcolor = 0, .loop_count = 1};
+  if (WebPMuxSetAnimationParams(mux, &still) != WEBP_MUX_OK) failed("cannot be stored in bands");
+  for (int top = 0; top < height; top += rows) {
+    const int count = std::min(rows, height - top);
+    const std::uint32_t* band = first + static_cast<std::ptrdiff_t>(top) * stride;
+    if (transparent(band, width, count, stride)) continue;
+    const std::string bits = webpOf(band, width, count, stride, source);
+    WebPMuxFrameInfo frame{};
+    frame.bitstream = {reinterpret_cast<const std::uint8_t*>(bits.data()), bits.size()};
+    frame.y_offset = top;
+    frame.id = WEBP_CHUNK_ANMF;
+    frame.dispose_method = WEBP_MUX_DISPOSE_NONE;
+    frame.blend_method = WEBP_MUX_NO_BLEND;
+    if (WebPMuxPushFrame(mux, &frame, 1) != WEBP_MUX_OK) failed("cannot be stored in bands");
+  }
+  WebPData assembled{};
+  if (WebPMuxAssemble(mux, &assembled) != WEBP_MUX_OK) failed("cannot be stored in bands");
+  std::string webp(reinterpret_cast<const char*>(assembled.bytes), assembled.size);
+  WebPDataClear(&assembled);
+  WebPMuxDelete(mux);
+  return webp;
+}
+
+std::string webpOf(const Canvas& canvas, const Rect& bounds, const Element& source) {
+  const int width = static_cast<int>(bounds.width()) * pixelsPerPoint;
+  const int height = static_cast<int>(bounds.height()) * pixelsPerPoint;
+  const std::uint32_t* first = canvas.at(bounds.left, bounds.top);
+  const int rows = bandRows(width, height);
+  return rows < height ? bandedWebpOf(first, width, height, canvas.stride(), rows, source)
+                       : webpOf(first, width, height, canvas.stride(), source);
 }
 
 bool surrounds(const Rect& window, const Rect& ink) {
