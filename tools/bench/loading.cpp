@@ -14,16 +14,34 @@
 namespace zv::bench {
 namespace {
 
+struct Switch {
+  double milliseconds = 0;  // from the switch, with its autosave, to the first picture
+  double drawing = 0;       // of that, drawing the picture once all is decoded
+};
+
 // From the switch, with its autosave, to the new scene's first picture at 1920 x 1280, none of it decoded
-// yet.
-double timeSwitch(SceneId id) {
+// yet. The picture is drawn by the processor, as no graphics card is at hand, which costs much more than a
+// card would for a full-screen layer seen through or a shade over the screen: so the same picture is drawn
+// again, and that second drawing's time is given too.
+Switch timeSwitch(SceneId id) {
   Session session;
   sdl::Camera camera(session.platform().library, sdl::playAreaAt(pixelsPerPoint));
-  return millisecondsOf([&] {
-    visit(session, id);
+  const auto draw = [&] {
     camera.renderer().draw(session.platform().display.stage);
     benchmark::DoNotOptimize(camera.pixel(0, 0));
+  };
+  Switch timed;
+  timed.milliseconds = millisecondsOf([&] {
+    visit(session, id);
+    draw();
   });
+  timed.drawing = millisecondsOf(draw);
+  return timed;
+}
+
+Switch fastest(SceneId id) {
+  const Switch times[] = {timeSwitch(id), timeSwitch(id), timeSwitch(id)};
+  return *std::ranges::min_element(times, {}, &Switch::milliseconds);
 }
 
 // The slowest few switches, slowest first, as "89: 68.9 ms, 93: 49.0 ms", so a report can name them.
@@ -39,17 +57,21 @@ std::string slowest(std::vector<std::pair<double, SceneId>> times, std::size_t f
 }
 
 void sceneSwitch(benchmark::State& state) {
-  std::vector<std::pair<double, SceneId>> times;
+  std::vector<std::pair<double, SceneId>> times, withoutDrawing;
   for (auto _ : state) {
     for (const SceneId id : everyScene()) {
-      times.emplace_back(std::min({timeSwitch(id), timeSwitch(id), timeSwitch(id)}), id);
+      const Switch timed = fastest(id);
+      times.emplace_back(timed.milliseconds, id);
+      withoutDrawing.emplace_back(timed.milliseconds - timed.drawing, id);
     }
   }
   double total = 0;
   for (const auto& [time, id] : times) total += time;
   state.counters["mean_ms"] = total / static_cast<double>(times.size());
   state.counters["worst_ms"] = std::ranges::max(times).first;
-  state.SetLabel("aim: under 41 ms; slowest in scenes " + slowest(times, 8));
+  state.counters["worst_but_drawing_ms"] = std::ranges::max(withoutDrawing).first;
+  state.SetLabel("aim: under 41 ms; slowest in scenes " + slowest(times, 8) + "; but for drawing, " +
+                 slowest(withoutDrawing, 3));
 }
 BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
