@@ -73,6 +73,20 @@ TEST(VipStreetTrade, TheDocumentBuysTheChaliceAtOnce) {
   }
 }
 
+// A newcomer holds his thumb on the rogue as he comes in, and the lamps and the bin must not catch him or the
+// document, which he carries below his hands, on the way.
+TEST(VipStreetTrade, AThumbHeldOnTheRogueFromTheDoorReachesHim) {
+  for (const Point carriedAt : {Point{16, 40}, Point{16, 16}, Point{-40, 16}}) {
+    Player player;
+    player.carry(ItemId::Document, carriedAt);
+    player.enter(SceneId::Part3, throughTheDoor);
+    player.press(player.find("rogue"_art)->bounds().centre());
+    EXPECT_TRUE(player.until([&] { return player.balloon() != 0; }, 240)) << "stuck at " << player.place();
+    player.release();
+    EXPECT_EQ(player.balloon(), 220) << "carrying it at " << carriedAt;
+  }
+}
+
 TEST_F(VipStreet, TheDroppedChaliceWaitsWhereItFellAndTakingItClearsTheHint) {
   world().droppedrealpartchalice = true;
   world().oraclespeech = {101, 103};
