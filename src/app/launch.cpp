@@ -12,8 +12,8 @@ namespace zv {
 
 int launchInWindow(const std::function<void(Game&)>& ready) {
   try {
-    // On the heap, since in a browser the window's loop abandons this call and the stack below it is used
-    // again; there they last as long as the page. On a desktop the loop returns, and they go in order.
+    // On the heap: in a browser the window's loop abandons this call, and the stack below main()'s frame is
+    // used again, so there they last as long as the page. On a desktop the loop returns and they go.
     auto platform = std::make_unique<Platform>(Platform::Setup{.dataFolder = sdl::dataFolder(),
                                                                .recordFolder = sdl::recordFolder(),
                                                                .seed = std::random_device()(),

@@ -67,7 +67,8 @@ TEST(Recording, HappidPlaysBackTheSameFromItsTouchesAlone) {
   EXPECT_EQ(parted, static_cast<std::ptrdiff_t>(kept.size()))
       << "the runs part at " << describe(recording.steps, parted);
   again.close();
-  EXPECT_EQ(recordsIn(folder.path()), recording.recordsAtTheEnd);
+  // Whole saved games are too long to be worth printing.
+  EXPECT_TRUE(recordsIn(folder.path()) == recording.recordsAtTheEnd) << "the records at the end differ";
 
   if (const char* file = std::getenv(recordingFile)) {
     std::ofstream(file) << recording.json();

@@ -177,8 +177,8 @@ def play_back(url, recording, pictures):
               f"all {held} checkpoints held")
         compare_records(page, recording["recordsAtTheEnd"])
         wasm = page.evaluate("Module.HEAPU8.length") / 2**20
-        print(f"- memory: the game's heap grew to {wasm:.0f} MB, the page's JavaScript heap peaked at "
-              f"{heap / 2**20:.0f} MB")
+        print(f"- memory: the game's WebAssembly memory, which never shrinks, ends at {wasm:.0f} MB; the page's "
+              f"JavaScript heap peaked at {heap / 2**20:.0f} MB")
 
 
 def main():

@@ -148,8 +148,8 @@ void runInWindow(Platform& platform) {
   // It lives as long as the page. Not on the stack: that is given back as this call is abandoned.
   auto* host = new Host{platform};
   // This does not return. It abandons the calls that led here without ending them: nothing that they hold
-  // is destroyed, but a try that the abandonment passes through gives their stack back, and the refreshes
-  // use it again. So what the page's game needs lives on the heap (app/launch.cpp).
+  // is destroyed, but only main()'s own frame of the stack stays, and the refreshes use the stack below it
+  // again. So what the page's game needs lives on the heap (app/launch.cpp).
   emscripten_set_main_loop_arg(refresh, host, 0, true);
 }
 
