@@ -77,5 +77,54 @@ TEST(Recording, HappidPlaysBackTheSameFromItsTouchesAlone) {
   }
 }
 
+// The page is as large as the play area, and yet SDL's float arithmetic brings a few of its CSS pixels across
+// (63, 125, 126 and ten more) to the point before; down, each comes to its own. The recording keeps what SDL
+// makes of a touch, so the two runs agree, and a touch lands at most one point short of where it was aimed.
+TEST(Recording, EachPixelOfThePageComesToThePointUnderItOrTheOneBefore) {
+  int short_ = 0;
+  for (int x = 0; x < 960; ++x) {
+    const double landed = BrowserHand::inWindow({static_cast<double>(x), 0}).x;
+    ASSERT_TRUE(landed == x || landed == x - 1) << x << " comes to " << landed;
+    short_ += landed != x ? 1 : 0;
+  }
+  EXPECT_EQ(short_, 13);
+  for (int y = 0; y < 640; ++y) ASSERT_EQ(BrowserHand::inWindow({0, static_cast<double>(y)}).y, y);
+}
+
+TEST(Recording, TheHandTouchesAsTheBrowsersPointerDoes) {
+  using enum Session::Touch;
+  Session session;
+  Recording recording;
+  BrowserHand hand(session, recording);
+  const struct {
+    Session::Touch kind;
+    Point at;
+    const char* kept;  // the touch and its pointer events, or nothing
+  } touches[] = {
+      {Move, {5, 5}, ""},  // no finger is down
+      {Press, {100.4, 200.6}, "start 100 201 2"},
+      {Move, {100.2, 201.4}, ""},          // the same pixel
+      {Move, {-30, 700}, "move 0 639 1"},  // off the page, at its edge
+      {Press, {0, 639}, "end 1|start 0 639 1"},
+      {Release, {}, "end 1"},
+      {Release, {}, ""},
+      {Press, {0, 639}, "start 0 639 1"},  // the pointer stayed where the finger was lifted
+  };
+  std::size_t seen = 0;
+  for (const auto& touch : touches) {
+    hand(touch.kind, touch.at);
+    std::string kept;
+    for (; seen < recording.steps.size(); ++seen) {
+      const auto* made = std::get_if<Recording::Touch>(&recording.steps[seen].what);
+      if (!made) continue;
+      if (!kept.empty()) kept += "|";
+      kept += made->kind +
+              (made->kind == "end" ? "" : " " + std::to_string(made->x) + " " + std::to_string(made->y));
+      kept += " " + std::to_string(made->routed);
+    }
+    EXPECT_EQ(kept, touch.kept) << "at (" << touch.at.x << ", " << touch.at.y << ")";
+  }
+}
+
 }  // namespace
 }  // namespace zv
