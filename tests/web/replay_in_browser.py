@@ -8,8 +8,8 @@ ZELVANE_HAPPID_RECORDING names a file (tests/playthrough/recording_test.cpp): th
 from, the seed of the game's dice, and frame by frame every touch and now and then the scene and the hero's
 place. WEB_BUILD is the browser build, configured with -DZELVANE_WEB_TOUR=ON: the game with calls for tests.
 
-It opens the test build's game at `?replay=SEED`, under the frame lock, on a page of the play area's size, so
-that a CSS pixel is a point. It writes the records into the browser's storage and opens the game anew, as a
+It opens the test build's game at `?replay=SEED`, under the frame lock, on a page of the play area's size, the
+one that the recording's touches were made for. It writes the records into the browser's storage and opens the game anew, as a
 player coming back would, on them. Then, step by step, it runs the game to the step's frame and either
 compares the scene and the hero's place with the desktop's or sends the touch by Input.dispatchTouchEvent and
 waits until the game has taken its pointer events. Last it compares the records in IndexedDB with those the
@@ -31,7 +31,7 @@ from devtools import Browser, DevToolsError  # noqa: E402
 from static_server import StaticServer  # noqa: E402
 from stored import RECORD_FOLDER, stored_text  # noqa: E402
 
-PAGE = (960, 640)  # the play area, so that the page's pixels are its points
+PAGE = (960, 640)  # the play area, so that the game is not letterboxed and a touch lands as recorded
 TOUCHES = {"start": "touchStart", "move": "touchMove", "end": "touchEnd"}
 # How long the game may take to reach a frame or to take a touch, however busy the machine.
 PATIENCE_MS = 20000
