@@ -26,11 +26,11 @@ import figures  # noqa: E402
 from devtools import Browser, DevToolsError  # noqa: E402
 from png import Picture  # noqa: E402
 from static_server import StaticServer  # noqa: E402
+from stored import stored_text  # noqa: E402
 
 PLAY_AREA = (960, 640)
 # A phone of about 6 inches held sideways: the play area is letterboxed at the sides.
 PHONE = {"width": 844, "height": 390, "scale": 3}
-RECORD_FOLDER = "/records"
 SECONDS_PER_FRAME = 1 / 24
 REFERENCES = HERE / "references.json"
 THUMB = (24, 16)  # blocks of 40 x 40 points
@@ -189,22 +189,8 @@ def check_look(screen, name, references):
 
 
 def stored(page, name):
-    """A record as the browser's storage holds it, read from IndexedDB itself and not from the game's copy."""
-    text = page.evaluate(f"""new Promise((done, failed) => {{
-        const open = indexedDB.open({json.dumps(RECORD_FOLDER)});
-        open.onerror = () => failed(open.error);
-        open.onsuccess = () => {{
-          const db = open.result;
-          if (!db.objectStoreNames.contains('FILE_DATA')) {{ db.close(); return done(null); }}
-          const files = db.transaction('FILE_DATA').objectStore('FILE_DATA');
-          const get = files.get({json.dumps(RECORD_FOLDER + '/' + name)});
-          get.onsuccess = () => {{
-            db.close();
-            done(get.result ? new TextDecoder().decode(get.result.contents) : null);
-          }};
-          get.onerror = () => failed(get.error);
-        }};
-      }})""")
+    """The values of a record as the browser's storage holds it."""
+    text = stored_text(page, name)
     return json.loads(text)["values"] if text else None
 
 

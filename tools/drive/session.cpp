@@ -47,6 +47,18 @@ bool Session::until(const Condition& condition, int most) {
   return condition();
 }
 
+void Session::reach(Touch kind, Point point) {
+  Display& display = platform_->display;
+  switch (kind) {
+    case Touch::Press:
+      return display.press(point);
+    case Touch::Move:
+      return display.move(point);
+    case Touch::Release:
+      return display.release();
+  }
+}
+
 void Session::tap(Point point) {
   press(point);
   frames();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,14 +39,16 @@ class Session {
 
   // Kills the game where it stands and launches it again on the same records.
   void relaunch();
+  // Closes the game, as a player does, once its records are written. Only `relaunch` may follow.
+  void close() { game_.reset(); }
 
   // Playing.
   void frames(int count = 1);
   // Runs frames until the condition holds. False if it has not after `most`.
   bool until(const Condition& condition, int most = 2000);
-  void press(Point point) { platform_->display.press(point); }
-  void move(Point point) { platform_->display.move(point); }
-  void release() { platform_->display.release(); }
+  void press(Point point) { touch(Touch::Press, point); }
+  void move(Point point) { touch(Touch::Move, point); }
+  void release() { touch(Touch::Release, {}); }
   void tap(Point point);
   void tapOn(const Node& node) { tap(node.bounds().centre()); }
   void closeBalloon() { tap(Balloon::closeArea.centre()); }
@@ -61,12 +64,21 @@ class Session {
   // The names of the sounds that play, oldest first.
   std::vector<std::string> sounds() const;
 
+  // What a hand does to the screen. A release has no point of its own: it lifts where the pointer is.
+  enum class Touch { Press, Move, Release };
+  using Hand = std::function<void(Touch, Point)>;
+  // Puts a hand between the player's touches and the game, for as long as the session lasts, relaunches
+  // included: a recording sees each touch and passes it on, as a browser would, with `reach`.
+  void touchThrough(Hand hand) { hand_ = std::move(hand); }
+  void reach(Touch kind, Point point);
+
   // Arranging a test. A playthrough uses neither.
   void enter(SceneId id, Point entry);
   void carry(ItemId item, Point offset);
 
  private:
   void launch();
+  void touch(Touch kind, Point point) { hand_ ? hand_(kind, point) : reach(kind, point); }
 
   Setup setup_;
   std::optional<TemporaryFolder> temporary_;
@@ -74,6 +86,7 @@ class Session {
   std::unique_ptr<Game> game_;
   Subscription switchCounter_;
   int switches_ = 0;
+  Hand hand_;
 };
 
 }  // namespace zv

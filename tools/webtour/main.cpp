@@ -1,19 +1,34 @@
-// The browser's game with one call more, for the figures of the page's memory: the page may enter any scene,
-// as the driver's `enter` does, and so visit every land in a minute. Never served to players.
+// The browser's game with a few calls more, for tests: never served to players.
+//
+// The page may enter any scene, as the driver's `enter` does, and so visit every land in a minute for the
+// figures of its memory. Opened with `?replay=SEED`, the game starts with its dice at that seed and under the
+// frame lock (platform/web/frame_lock.h), for a replay of touches recorded by the desktop's game; the page
+// runs it frame by frame and reads where it stands.
 
 #include <emscripten.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <random>
+#include <cmath>
 
-#include "app/game.h"
-#include "platform/data_error.h"
-#include "platform/sdl/host.h"
+#include "app/launch.h"
+#include "platform/web/frame_lock.h"
+#include "shell/walk/walk_scene.h"
 
 namespace {
 
 zv::Game* tour = nullptr;
+
+// The seed in the page's address, or a negative number if it asks for no replay.
+EM_JS(double, replaySeed, (), {
+  const seed = new URLSearchParams(location.search).get('replay');
+  return seed == null ? -1 : Number(seed);
+});
+
+void startReplayIfAsked(zv::Game& game) {
+  const double seed = replaySeed();
+  if (seed < 0) return;
+  game.world.platform.random = zv::Random(static_cast<std::uint64_t>(seed));
+  zv::web::frameLock() = {.on = true};
+}
 
 }  // namespace
 
@@ -27,19 +42,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE bool tourEnter(int number) {
   return true;
 }
 
+// Under the frame lock: lets the game run up to that frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void tourRunTo(int frame) { zv::web::frameLock().until = frame; }
+
+// How many frames have run since the launch.
+extern "C" EMSCRIPTEN_KEEPALIVE int tourFrame() {
+  return tour ? tour->world.platform.display.frameCount() : -1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tourPointerEvents() { return zv::web::frameLock().pointerEvents; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int tourScene() { return tour ? static_cast<int>(tour->world.scene) : -1; }
+
+// The hero's place along that axis (0 across, 1 down), or not a number outside a walk scene.
+extern "C" EMSCRIPTEN_KEEPALIVE double tourHero(int axis) {
+  const auto* walking = tour ? dynamic_cast<const zv::WalkScene*>(&tour->world.currentScene()) : nullptr;
+  if (!walking) return NAN;
+  const zv::Point place = walking->dood.position();
+  return axis == 0 ? place.x : place.y;
+}
+
 int main() {
-  using namespace zv;
-  try {
-    Platform platform({.dataFolder = sdl::dataFolder(),
-                       .recordFolder = sdl::recordFolder(),
-                       .seed = std::random_device()(),
-                       .data = sdl::dataFiles()});
-    Game game(platform);
+  return zv::launchInWindow([](zv::Game& game) {
     tour = &game;
-    sdl::runInWindow(platform);
-    return EXIT_SUCCESS;
-  } catch (const DataError& error) {
-    std::fprintf(stderr, "Zelvane cannot go on. %s\n", error.what());
-    return EXIT_FAILURE;
-  }
+    startReplayIfAsked(game);
+  });
 }

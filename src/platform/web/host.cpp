@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "platform/sdl/host.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
+#include "platform/web/frame_lock.h"
 #include "platform/web/page.h"
 
 namespace zv::sdl {
@@ -24,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto noticeableWait = std::chrono::milliseconds(300);
 constexpr Point signPlace{480, 320};
 constexpr auto signFrame = std::chrono::milliseconds(1000 / 24);
+// Under the frame lock: fast enough for a long replay, short enough that a refresh stays a refresh.
+constexpr int lockedFramesPerRefresh = 8;
 
 EM_JS(void, sayLoading, (bool loading), { Module.setStatus(loading ? "Loading" : ""); });
 
@@ -71,17 +75,49 @@ bool drawnWhole(Host& host) {
   return drawn;
 }
 
-void runDueFrames(Host& host) {
+bool isPointer(const SDL_Event& event) {
+  return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+         event.type == SDL_MOUSEBUTTONUP;
+}
+
+void routeEvents(Host& host) {
+  web::FrameLock& lock = web::frameLock();
+  if (lock.on && host.platform.display.frameCount() < lock.until) return;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) host.router.route(event, host.window.pointerViewport());
+  while (SDL_PollEvent(&event)) {
+    if (lock.on) {
+      // The clock is the frames', which an event's own time must not move on.
+      event.common.timestamp = 0;
+      lock.pointerEvents += isPointer(event) ? 1 : 0;
+    }
+    host.router.route(event, host.window.pointerViewport());
+  }
+}
+
+int takeDueFrames(Host& host) {
+  const web::FrameLock& lock = web::frameLock();
+  if (!lock.on) return host.pacer.takeDueFrames(Clock::now());
+  return std::clamp(lock.until - host.platform.display.frameCount(), 0, lockedFramesPerRefresh);
+}
+
+void setClock(Platform& platform) {
+  const bool locked = web::frameLock().on;
+  platform.setTime(locked ? std::int64_t{platform.display.frameCount()} * 1000 / framesPerSecond
+                          : static_cast<std::int64_t>(SDL_GetTicks64()));
+}
+
+void runDueFrames(Host& host) {
+  routeEvents(host);
   if (closedIfQuit(host)) return;
   if (host.waitingSince && !drawnWhole(host)) return;
-  const int frames = host.pacer.takeDueFrames(Clock::now());
+  const int frames = takeDueFrames(host);
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
-    host.platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
+    setClock(host.platform);
     host.platform.runFrame();
     host.speaker.play(host.platform.audio);
   }
+  // As the driver does, the clock then stands at the frame's end for the touches that come before the next.
+  if (web::frameLock().on) setClock(host.platform);
   if (frames > 0) drawnWhole(host);
 }
 
@@ -111,9 +147,19 @@ std::filesystem::path recordFolder() {
 void runInWindow(Platform& platform) {
   // It lives as long as the page. Not on the stack: that is given back as this call is abandoned.
   auto* host = new Host{platform};
-  // This does not return. It abandons the calls that led here, main() among them, without ending them,
-  // so that all they hold stays in place while the page runs the refreshes.
+  // This does not return. It abandons the calls that led here without ending them: nothing that they hold
+  // is destroyed, but only main()'s own frame of the stack stays, and the refreshes use the stack below it
+  // again. So what the page's game needs lives on the heap (app/launch.cpp).
   emscripten_set_main_loop_arg(refresh, host, 0, true);
 }
 
 }  // namespace zv::sdl
+
+namespace zv::web {
+
+FrameLock& frameLock() {
+  static FrameLock lock;
+  return lock;
+}
+
+}  // namespace zv::web
