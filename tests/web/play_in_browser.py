@@ -21,11 +21,13 @@ import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tools" / "browser"))
+# The server that players are given, so that the test plays through it.
+sys.path.insert(0, str(HERE.parents[1] / "scripts"))
 
 import figures  # noqa: E402
 from devtools import Browser, DevToolsError  # noqa: E402
 from png import Picture  # noqa: E402
-from static_server import StaticServer  # noqa: E402
+from read_only_folder import ServedInBackground  # noqa: E402
 
 PLAY_AREA = (960, 640)
 # A phone of about 6 inches held sideways: the play area is letterboxed at the sides.
@@ -361,7 +363,7 @@ def main():
         pictures.mkdir(parents=True, exist_ok=True)
     references = json.loads(REFERENCES.read_text()) if REFERENCES.exists() else {}
     found = {}
-    with StaticServer(arguments.folder) as server:
+    with ServedInBackground(arguments.folder) as server:
         try:
             play(server.url, references, found)
         except (Failed, DevToolsError) as failure:
