@@ -258,6 +258,11 @@ def play(url, references, found):
         switch_from = figures.now(page)
         play_steps(screen, YARD, references)
         found["switch"] = f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, house to yard"
+        gaps = figures.sound_gaps(page, switch_from)
+        found["sound"] = (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} buffers of "
+                          f"{gaps['length']:.0f} ms, latest {gaps['latest']:.0f} ms behind, house to yard")
+        if gaps["late"] or gaps["silent"]:
+            raise Failed(f"the sound ran dry from the house to the yard: {found['sound']}")
         found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),
                                               (figures.now(page) - walk_from) / 1000)
 

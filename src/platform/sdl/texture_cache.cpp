@@ -10,14 +10,21 @@
 
 #include "platform/sdl/images.h"
 #include "platform/sdl/side_by_side.h"
+#include "platform/threads.h"
 
 namespace zv::sdl {
 namespace {
 
 // Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
-// beyond the budget, and a fourth cost more in memory than it saved in time.
-constexpr std::size_t decodersAtOnce = 3;
-// Without threads each picture is decoded when it is wanted, in turn.
+// beyond the budget, and a fourth cost more in memory than it saved in time. Without threads each picture
+// is decoded when it is wanted, in turn.
+constexpr std::size_t decodersAtOnce = hostHasThreads ? 3 : 1;
+
+// Without threads the pictures are decoded on the one thread that also feeds the sound, as in a browser,
+// where a scene's layers together take a fifth of a second. A call begins no new picture once this much
+// of it is spent, and leaves the rest to the next, so that the page gets back to its sound between
+// pictures. One picture is always begun, however long it takes.
+constexpr auto decodingPerCall = std::chrono::milliseconds(10);
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
 constexpr std::size_t leastBytesCounted = 16 * 1024;
@@ -87,8 +94,9 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
   }
   // The largest first, so that the small ones fill the time that those take.
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
-  loadPictures(pictures);
-  if (!allHere) return std::nullopt;
+  const bool allDecoded = loadPictures(pictures) == pictures.size();
+  awaitingFiles_ = !allHere;
+  if (!allHere || !allDecoded) return std::nullopt;
 
   std::vector<Fetched> textures;
   for (const Image& image : images) {
@@ -98,7 +106,7 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
   return textures;
 }
 
-void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
+std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
   // Before decoding, so that the decoders can work in the memory that this frees.
   std::size_t needed = 0;
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
@@ -110,8 +118,13 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
   };
   std::vector<Decoding> decoding;
   auto next = pictures.begin();
-  while (next != pictures.end() || !decoding.empty()) {
-    for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
+  const auto began = std::chrono::steady_clock::now();
+  const auto mayBegin = [&] {
+    const bool timeIsUp = !hostHasThreads && std::chrono::steady_clock::now() - began > decodingPerCall;
+    return next != pictures.end() && (next == pictures.begin() || !timeIsUp);
+  };
+  while (mayBegin() || !decoding.empty()) {
+    for (; mayBegin() && decoding.size() < decodersAtOnce; ++next) {
       decoding.push_back({&*next, inBackground(decode, library_.imageFile(*next->picture), *next)});
     }
     // Whichever is done, or else the one begun last and likely smallest: the small ones are stored while
@@ -124,6 +137,7 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
     decoding.erase(done);
   }
   if (!pictures.empty()) returnFreedPages();
+  return static_cast<std::size_t>(next - pictures.begin());
 }
 
 void TextureCache::store(const Image& image, const Surface& pixels) {

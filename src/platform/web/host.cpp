@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/clip.h"
 #include "platform/data_error.h"
@@ -22,6 +23,15 @@ using Clock = std::chrono::steady_clock;
 
 // A wait shorter than this passes unnoticed on the last picture; over a longer one a gorg runs.
 constexpr auto noticeableWait = std::chrono::milliseconds(300);
+
+// The page's sound is fed on its one thread, between refreshes, and a refresh that decodes the largest
+// layer of a scene takes some 60 to 100 ms. The browser's buffer is made that long, 85 ms at 48 kHz, so that
+// such a refresh leaves no gap; a converter to the browser's own rate may ask for two of them at once.
+constexpr std::uint16_t samplesPerRequest = 4096;
+constexpr int largestPull = 3 * samplesPerRequest / 2;
+// A frame that takes longer, as a scene's first does, leaves its picture to the next refresh, which then
+// has the whole of its time for decoding what the frame needs. Most frames take a few milliseconds.
+constexpr auto heavyFrames = std::chrono::milliseconds(10);
 constexpr Point signPlace{480, 320};
 constexpr auto signFrame = std::chrono::milliseconds(1000 / 24);
 
@@ -31,10 +41,11 @@ EM_JS(void, sayLoading, (bool loading), { Module.setStatus(loading ? "Loading" :
 struct Host {
   Platform& platform;
   Window window{"Zelvane", platform.library};
-  Speaker speaker{platform.data};
+  Speaker speaker{platform.data, samplesPerRequest, largestPull};
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
   std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
+  bool undrawn = false;                           // the last refresh ran frames that it did not draw
   web::PageEvents page{platform};
   // Its pictures come with the first download, and it runs by the clock, since the game stands still.
   Clip sign{platform.display, "waiting"_art, signPlace};
@@ -65,24 +76,37 @@ bool drawnWhole(Host& host) {
     sayLoading(false);
   } else if (!drawn && !host.waitingSince) {
     host.waitingSince = Clock::now();
-  } else if (!drawn && Clock::now() - *host.waitingSince > noticeableWait) {
+  } else if (!drawn && host.window.awaitsFiles() && Clock::now() - *host.waitingSince > noticeableWait) {
     showWaiting(host);
   }
   return drawn;
+}
+
+// While the pictures of a scene that have all arrived are being decoded, a share at each refresh, the game
+// runs on unseen and its sound goes on, as the desktop makes up for a hitch: for no longer than it would,
+// and never while a file is on its way.
+bool runsOnUnseen(const Host& host) {
+  return !host.window.awaitsFiles() && Clock::now() - *host.waitingSince < FramePacer::longestCatchUp;
 }
 
 void runDueFrames(Host& host) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) host.router.route(event, host.window.pointerViewport());
   if (closedIfQuit(host)) return;
-  if (host.waitingSince && !drawnWhole(host)) return;
-  const int frames = host.pacer.takeDueFrames(Clock::now());
+  // A refresh decodes one share of the pictures: one that has drawn first leaves its frames' picture to the
+  // next.
+  const bool drawsFirst = host.waitingSince || std::exchange(host.undrawn, false);
+  if (drawsFirst && !drawnWhole(host) && !runsOnUnseen(host)) return;
+  const auto began = Clock::now();
+  const int frames = host.pacer.takeDueFrames(began);
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
     host.platform.setTime(static_cast<std::int64_t>(SDL_GetTicks64()));
     host.platform.runFrame();
     host.speaker.play(host.platform.audio);
   }
-  if (frames > 0) drawnWhole(host);
+  if (frames == 0) return;
+  host.undrawn = drawsFirst || Clock::now() - began > heavyFrames;
+  if (!host.undrawn) drawnWhole(host);
 }
 
 // What the page calls at each of its refreshes, 60 or more times a second on most screens.
