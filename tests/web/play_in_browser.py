@@ -8,9 +8,10 @@ It serves the folder on localhost, opens the game in a phone-sized landscape scr
 from the title to the yard outside the house, saves from the menu, closes the tab a second after the save is
 shown and opens the game again, goes on from the saved game and along the first road to the castle. It checks
 the looks against small references that the desktop's driver drew, the saved games in the browser's storage,
-the sound held back until the first touch, and the full screen. Then the page's own events: the back button
-stays in the game, and the page going out of sight closes it. Last it prints the browser's frame time, scene
-switch and start-up download, beside the desktop's figures when given the bench.
+the sound held back until the first touch, the full screen, and the sound kept going at the first switch of
+scene. Then the page's own events: the back button stays in the game, and the page going out of sight closes
+it. Last it prints the browser's frame time, scene switch, sound and start-up download, beside the desktop's
+figures when given the bench.
 """
 
 import argparse

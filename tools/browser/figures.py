@@ -71,8 +71,8 @@ def desktop_figures(bench):
 
 
 def print_beside(browser, desktop):
-    print(f"{'figure':<14}{'browser':<66}desktop")
+    print(f"{'figure':<14}{'browser':<76}desktop")
     for name in ("frame", "switch", "sound", "start", "memory"):
         if name not in browser and name not in desktop:
             continue
-        print(f"{name:<14}{browser.get(name, '-'):<66}{desktop.get(name, '-')}")
+        print(f"{name:<14}{browser.get(name, '-'):<76}{desktop.get(name, '-')}")
