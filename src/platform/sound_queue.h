@@ -18,9 +18,6 @@ class SoundQueue {
   // that asks seldom and for much at a time.
   explicit SoundQueue(int largestPull = 0) : cushion_(samplesPerFrame + largestPull) {}
 
-  // What is still waiting when the next frame arrives, and so how late that frame may be without a gap.
-  int cushion() const { return cushion_; }
-
   void push(std::span<const Stereo> frame);
   void pull(std::span<Stereo> samples);
 
@@ -32,6 +29,7 @@ class SoundQueue {
 
   void append(std::span<const Stereo> frame, int length);
 
+  // What is still waiting when the next frame arrives, and so how late that frame may be without a gap.
   const int cushion_;
   std::mutex mutex_;
   std::deque<Waiting> waiting_;

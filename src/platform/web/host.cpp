@@ -95,7 +95,7 @@ void runDueFrames(Host& host) {
   if (closedIfQuit(host)) return;
   // A refresh decodes one share of the pictures: one that has drawn first leaves its frames' picture to the
   // next.
-  const bool drawsFirst = host.waitingSince || std::exchange(host.undrawn, false);
+  const bool drawsFirst = std::exchange(host.undrawn, false) || host.waitingSince;
   if (drawsFirst && !drawnWhole(host) && !runsOnUnseen(host)) return;
   const auto began = Clock::now();
   const int frames = host.pacer.takeDueFrames(began);
