@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <iterator>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,14 +17,14 @@ namespace zv::sdl {
 namespace {
 
 // Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
-// beyond the budget, and a fourth cost more in memory than it saved in time. Without threads each picture
-// is decoded when it is wanted, in turn.
-constexpr std::size_t decodersAtOnce = hostHasThreads ? 3 : 1;
+// beyond the budget, and a fourth cost more in memory than it saved in time.
+constexpr std::size_t decodersAtOnce = 3;
 
-// Without threads the pictures are decoded on the one thread that also feeds the sound, as in a browser,
-// where a scene's layers together take a fifth of a second. A call begins no new picture once this much
-// of it is spent, and leaves the rest to the next, so that the page gets back to its sound between
-// pictures. One picture is always begun, however long it takes.
+// Without threads the pictures are decoded in turn on the one thread that also feeds the sound, as in a
+// browser, where a scene's layers take a fifth of a second and the largest alone up to 100 ms. So a picture
+// is decoded in two halves, its file and then its resampling, about as long as each other, and a call
+// begins no half once this much of it is spent: the rest waits for the next call, and the page gets back
+// to its sound between them. One half is always done, however long it takes.
 constexpr auto decodingPerCall = std::chrono::milliseconds(10);
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
@@ -33,14 +34,19 @@ std::size_t bytesOf(PixelSize size) {
   return std::max(leastBytesCounted, sizeof(std::uint32_t) * size.width * size.height);
 }
 
+// The second half of decoding a picture: the file's pixels brought to the size shown.
+Surface finished(Surface decoded, const PictureImage& image) {
+  Surface pixels = resampled(std::move(decoded), image.size);
+  if (image.white) whiten(*pixels);
+  return pixels;
+}
+
 Surface decode(const std::filesystem::path& file, const PictureImage& image) {
   // SDL keeps an error text for each thread, and frees it by itself only in threads of its own making.
   struct ErrorText {
     ~ErrorText() { SDL_TLSCleanup(); }
   } errorText;
-  Surface pixels = resampled(decodeImage(file), image.size);
-  if (image.white) whiten(*pixels);
-  return pixels;
+  return finished(decodeImage(file), image);
 }
 
 // glibc hands each large block back to the system, and getting fresh pages for the next picture takes
@@ -111,20 +117,20 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
   std::size_t needed = 0;
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
   makeRoom(needed);
+  const std::size_t loaded = hostHasThreads ? loadSideBySide(pictures) : loadInTurn(pictures);
+  if (loaded > 0) returnFreedPages();
+  return loaded;
+}
 
+std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictures) {
   struct Decoding {
     const PictureImage* picture;
     std::future<Surface> pixels;
   };
   std::vector<Decoding> decoding;
   auto next = pictures.begin();
-  const auto began = std::chrono::steady_clock::now();
-  const auto mayBegin = [&] {
-    const bool timeIsUp = !hostHasThreads && std::chrono::steady_clock::now() - began > decodingPerCall;
-    return next != pictures.end() && (next == pictures.begin() || !timeIsUp);
-  };
-  while (mayBegin() || !decoding.empty()) {
-    for (; mayBegin() && decoding.size() < decodersAtOnce; ++next) {
+  while (next != pictures.end() || !decoding.empty()) {
+    for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
       decoding.push_back({&*next, inBackground(decode, library_.imageFile(*next->picture), *next)});
     }
     // Whichever is done, or else the one begun last and likely smallest: the small ones are stored while
@@ -136,8 +142,30 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
     store(*done->picture, done->pixels.get());
     decoding.erase(done);
   }
-  if (!pictures.empty()) returnFreedPages();
-  return static_cast<std::size_t>(next - pictures.begin());
+  return pictures.size();
+}
+
+std::size_t TextureCache::loadInTurn(const std::vector<PictureImage>& pictures) {
+  const auto began = std::chrono::steady_clock::now();
+  bool begun = false;
+  const auto mayBegin = [&] {
+    return !std::exchange(begun, true) || std::chrono::steady_clock::now() - began < decodingPerCall;
+  };
+  // One that is no longer shown is let go of.
+  if (halfDecoded_ && std::ranges::find(pictures, halfDecoded_->image) == pictures.end())
+    halfDecoded_.reset();
+  std::size_t loaded = 0;
+  for (const PictureImage& picture : pictures) {
+    if (!halfDecoded_ || halfDecoded_->image != picture) {
+      if (!mayBegin()) break;
+      halfDecoded_ = HalfDecoded{picture, decodeImage(library_.imageFile(*picture.picture))};
+    }
+    if (!mayBegin()) break;
+    store(picture, finished(std::move(halfDecoded_->pixels), picture));
+    halfDecoded_.reset();
+    ++loaded;
+  }
+  return loaded;
 }
 
 void TextureCache::store(const Image& image, const Surface& pixels) {

@@ -62,8 +62,10 @@ class TextureCache {
     std::uint64_t lastShown = 0;
   };
 
-  // How many of them, from the first, it decoded.
+  // Each returns how many of the pictures, from the first, it decoded.
   std::size_t loadPictures(const std::vector<PictureImage>& pictures);
+  std::size_t loadSideBySide(const std::vector<PictureImage>& pictures);
+  std::size_t loadInTurn(const std::vector<PictureImage>& pictures);
   void store(const Image& image, const Surface& pixels);
   void makeRoom(std::size_t bytes);
 
@@ -75,6 +77,12 @@ class TextureCache {
   std::size_t held_ = 0;
   std::uint64_t frame_ = 0;
   bool awaitingFiles_ = false;
+  // A picture whose file is decoded and which is still to be resampled, where they are done in turn.
+  struct HalfDecoded {
+    PictureImage image;
+    Surface pixels;
+  };
+  std::optional<HalfDecoded> halfDecoded_;
 };
 
 }  // namespace zv::sdl
