@@ -2,7 +2,7 @@
 # What ./play, ./check and .ci/run share. They source this from the project's root.
 
 build_packages=(g++ cmake ninja-build pkg-config mold nlohmann-json3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libmpg123-dev)
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libmpg123-dev python3)
 art_packages=(librsvg2-dev libfontconfig-dev libharfbuzz-dev libwebp-dev libpugixml-dev
   fonts-comic-neue fonts-dosis)
 sound_packages=(abcmidi libfluidsynth-dev fluid-soundfont-gm libmp3lame-dev sox)

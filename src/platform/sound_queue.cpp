@@ -3,8 +3,9 @@
 namespace zv {
 namespace {
 
-// Frames that catch up after a stall pile up here. Past this, a skip is better than hearing them late.
-constexpr int longestBacklog = SoundQueue::cushion + 3 * samplesPerFrame / 2;
+// Frames that catch up after a stall pile up beyond the cushion. Past this, a skip is better than hearing
+// them late.
+constexpr int longestPileUp = 3 * samplesPerFrame / 2;
 
 // Smaller errors are worked off by stretching frames: four samples in a frame is a thirtieth of a semitone.
 constexpr int tolerance = 300;
@@ -20,16 +21,16 @@ void SoundQueue::push(std::span<const Stereo> frame) {
   const std::scoped_lock lock(mutex_);
   const bool ranDry = waiting_.empty();
   if (ranDry) {
-    waiting_.resize(cushion / 2);
-  } else if (std::ssize(waiting_) > longestBacklog) {
-    waiting_.erase(waiting_.begin(), waiting_.end() - cushion);
+    waiting_.resize(cushion_ / 2);
+  } else if (std::ssize(waiting_) > cushion_ + longestPileUp) {
+    waiting_.erase(waiting_.begin(), waiting_.end() - cushion_);
     waiting_.front().afterBreak = true;
   }
   usualBacklog_ += (static_cast<double>(waiting_.size()) - usualBacklog_) * backlogSmoothing;
 
   int length = static_cast<int>(frame.size());
-  if (usualBacklog_ > cushion + tolerance) length -= stretch;
-  if (usualBacklog_ < cushion - tolerance) length += stretch;
+  if (usualBacklog_ > cushion_ + tolerance) length -= stretch;
+  if (usualBacklog_ < cushion_ - tolerance) length += stretch;
   append(frame, length);
   (waiting_.end() - length)->afterBreak = ranDry;
 }

@@ -14,8 +14,9 @@ namespace zv {
 // device's true speed and however late a frame comes.
 class SoundQueue {
  public:
-  // What is still waiting when the next frame arrives, and so how late that frame may be without a gap.
-  static constexpr int cushion = samplesPerFrame;
+  // `largestPull` is the most that the device may take at one call beyond what a frame brings, for a device
+  // that asks seldom and for much at a time.
+  explicit SoundQueue(int largestPull = 0) : cushion_(samplesPerFrame + largestPull) {}
 
   void push(std::span<const Stereo> frame);
   void pull(std::span<Stereo> samples);
@@ -28,9 +29,11 @@ class SoundQueue {
 
   void append(std::span<const Stereo> frame, int length);
 
+  // What is still waiting when the next frame arrives, and so how late that frame may be without a gap.
+  const int cushion_;
   std::mutex mutex_;
   std::deque<Waiting> waiting_;
-  double usualBacklog_ = cushion;
+  double usualBacklog_ = cushion_;
   Stereo last_;
   Stereo patch_;  // fades from the sample before a break, so that the break does not click
 };

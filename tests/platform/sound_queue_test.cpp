@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/geometry.h"
+
 namespace zv {
 namespace {
 
@@ -14,18 +16,22 @@ class SoundQueueTest : public testing::Test {
     for (int i = 0; i < samplesPerFrame; ++i) {
       frame.push_back({0.5f + 0.3f * std::sin(i * 2 * 3.1415927f / samplesPerFrame), 1.0f * frames});
     }
-    queue.push(frame);
+    queue->push(frame);
     ++frames;
   }
 
-  void letTimePass(double frameTimes) {
+  virtual void letTimePass(double frameTimes) {
     for (owed += frameTimes * samplesPerFrame * deviceSpeed; owed >= request.size(); owed -= request.size()) {
-      queue.pull(request);
-      for (const Stereo sample : request) {
-        largestStep = std::max(largestStep, std::abs(sample.left - last.left));
-        gapSamples += sample.left < 0.1f;
-        last = sample;
-      }
+      pull();
+    }
+  }
+
+  void pull() {
+    queue->pull(request);
+    for (const Stereo sample : request) {
+      largestStep = std::max(largestStep, std::abs(sample.left - last.left));
+      gapSamples += sample.left < 0.1f;
+      last = sample;
     }
   }
 
@@ -38,7 +44,7 @@ class SoundQueueTest : public testing::Test {
 
   float framesBehind() const { return frames - 1 - last.right; }
 
-  SoundQueue queue;
+  std::unique_ptr<SoundQueue> queue = std::make_unique<SoundQueue>();
   Wave request = Wave(512);
   double deviceSpeed = 1;
   double owed = 0;
@@ -77,6 +83,39 @@ TEST_F(SoundQueueTest, ADeviceThatStopsAskingComesBackAtThePresent) {
   for (int i = 0; i < 100; ++i) pushFrame();
   run(2);
   EXPECT_LE(framesBehind(), 3.01f);
+}
+
+// A browser asks for a buffer of 4096 samples at its own rate, 44.1 kHz here, and a converter between takes
+// the game's samples 4096 at a time, once or twice for each buffer.
+class ConvertingDeviceTest : public SoundQueueTest {
+ protected:
+  static constexpr int bufferSize = 4096;
+  static constexpr double deviceRate = 44100;
+
+  ConvertingDeviceTest() {
+    queue = std::make_unique<SoundQueue>(3 * bufferSize / 2);
+    request = Wave(bufferSize);
+  }
+
+  void letTimePass(double frameTimes) override {
+    for (deviceOwed += frameTimes * deviceRate / framesPerSecond; deviceOwed >= bufferSize;
+         deviceOwed -= bufferSize) {
+      for (; converted < bufferSize; converted += bufferSize * deviceRate / samplesPerSecond) pull();
+      converted -= bufferSize;
+    }
+  }
+
+  double deviceOwed = 0;
+  double converted = 0;
+};
+
+TEST_F(ConvertingDeviceTest, IsFollowedWithoutAGapOrGrowingDelay) {
+  run(40);
+  gapSamples = 0;
+  run(2000);
+  EXPECT_EQ(gapSamples, 0);
+  EXPECT_LE(framesBehind(), 6.01f);
+  EXPECT_LT(largestStep, 0.02f);
 }
 
 }  // namespace

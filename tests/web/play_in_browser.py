@@ -8,9 +8,10 @@ It serves the folder on localhost, opens the game in a phone-sized landscape scr
 from the title to the yard outside the house, saves from the menu, closes the tab a second after the save is
 shown and opens the game again, goes on from the saved game and along the first road to the castle. It checks
 the looks against small references that the desktop's driver drew, the saved games in the browser's storage,
-the sound held back until the first touch, and the full screen. Then the page's own events: the back button
-stays in the game, and the page going out of sight closes it. Last it prints the browser's frame time, scene
-switch and start-up download, beside the desktop's figures when given the bench.
+the sound held back until the first touch, the full screen, and the sound kept going at the first switch of
+scene. Then the page's own events: the back button stays in the game, and the page going out of sight closes
+it. Last it prints the browser's frame time, scene switch, sound and start-up download, beside the desktop's
+figures when given the bench.
 """
 
 import argparse
@@ -21,11 +22,13 @@ import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tools" / "browser"))
+# The server that players are given, so that the test plays through it.
+sys.path.insert(0, str(HERE.parents[1] / "scripts"))
 
 import figures  # noqa: E402
 from devtools import Browser, DevToolsError  # noqa: E402
 from png import Picture  # noqa: E402
-from static_server import StaticServer  # noqa: E402
+from read_only_folder import ServedInBackground  # noqa: E402
 from stored import stored_text  # noqa: E402
 
 PLAY_AREA = (960, 640)
@@ -242,6 +245,11 @@ def play(url, references, found):
         switch_from = figures.now(page)
         play_steps(screen, YARD, references)
         found["switch"] = f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, house to yard"
+        gaps = figures.sound_gaps(page, switch_from)
+        found["sound"] = (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} buffers of "
+                          f"{gaps['length']:.0f} ms, latest {gaps['latest']:.0f} ms behind, house to yard")
+        if gaps["late"] or gaps["silent"]:
+            raise Failed(f"the sound ran dry from the house to the yard: {found['sound']}")
         found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),
                                               (figures.now(page) - walk_from) / 1000)
 
@@ -347,7 +355,7 @@ def main():
         pictures.mkdir(parents=True, exist_ok=True)
     references = json.loads(REFERENCES.read_text()) if REFERENCES.exists() else {}
     found = {}
-    with StaticServer(arguments.folder) as server:
+    with ServedInBackground(arguments.folder) as server:
         try:
             play(server.url, references, found)
         except (Failed, DevToolsError) as failure:

@@ -10,10 +10,13 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "browser"))
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "browser"))
+# The server that players are given.
+sys.path.insert(0, str(ROOT / "scripts"))
 
 from devtools import Browser  # noqa: E402
-from static_server import StaticServer  # noqa: E402
+from read_only_folder import ServedInBackground  # noqa: E402
 
 
 def open_probe(browser, url):
@@ -29,7 +32,7 @@ def check(what, seen, wanted):
 
 
 def main(folder):
-    with StaticServer(folder) as server, tempfile.TemporaryDirectory(prefix="zelvane-profile-") as profile:
+    with ServedInBackground(folder) as server, tempfile.TemporaryDirectory(prefix="zelvane-profile-") as profile:
         url = server.url + "record_probe.html"
         browser = Browser(profile=profile)
         page = open_probe(browser, url)

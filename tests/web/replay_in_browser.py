@@ -26,9 +26,10 @@ import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[1] / "tools" / "browser"))
+sys.path.insert(0, str(HERE.parents[1] / "scripts"))
 
 from devtools import Browser, DevToolsError  # noqa: E402
-from static_server import StaticServer  # noqa: E402
+from read_only_folder import ServedInBackground  # noqa: E402
 from stored import RECORD_FOLDER, stored_text  # noqa: E402
 
 PAGE = (960, 640)  # the play area, so that the game is not letterboxed and a touch lands as recorded
@@ -193,7 +194,7 @@ def main():
     folder = pathlib.Path(tempfile.mkdtemp(prefix="zelvane-replay-"))
     try:
         tour_site(arguments.build, folder)
-        with StaticServer(folder) as server:
+        with ServedInBackground(folder) as server:
             play_back(f"{server.url}index.html?replay={recording['seed']}", recording, arguments.pictures)
     except (Parted, DevToolsError) as failure:
         sys.exit(f"the replay in the browser: {failure}")

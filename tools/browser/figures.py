@@ -14,6 +14,21 @@ def frame_times(page, since=0):
     return page.evaluate(f"window.zelvaneFrames.filter(([start]) => start >= {since}).map(([, took]) => took)")
 
 
+def sound_gaps(page, since):
+    """The buffers of sound asked for from `since` ms after the page opened, those among them filled later than
+    a buffer lasts, those that the game filled with silence, and how late the latest came, in ms.
+
+    The browser asks for a buffer every buffer's length, though a headless one may ask for a few at once; the
+    steadiest such pace is the one that the earliest buffer keeps, and each is late by how far it falls behind
+    that pace."""
+    length = page.evaluate("window.zelvaneSoundBufferMs")
+    buffers = page.evaluate(f"window.zelvaneSound.filter(([start]) => start >= {since})")
+    pace = min(start - index * length for index, (start, _) in enumerate(buffers))
+    behind = [start - index * length - pace for index, (start, _) in enumerate(buffers)]
+    return {"buffers": len(buffers), "length": length, "late": sum(1 for each in behind if each > length),
+            "silent": sum(1 for _, silent in buffers if silent), "latest": max(behind)}
+
+
 def now(page):
     return page.evaluate("performance.now()")
 
@@ -56,6 +71,8 @@ def desktop_figures(bench):
 
 
 def print_beside(browser, desktop):
-    print(f"{'figure':<14}{'browser':<66}desktop")
-    for name in ("frame", "switch", "start"):
-        print(f"{name:<14}{browser.get(name, '-'):<66}{desktop.get(name, '-')}")
+    print(f"{'figure':<14}{'browser':<76}desktop")
+    for name in ("frame", "switch", "sound", "start", "memory"):
+        if name not in browser and name not in desktop:
+            continue
+        print(f"{name:<14}{browser.get(name, '-'):<76}{desktop.get(name, '-')}")

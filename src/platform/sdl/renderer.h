@@ -19,7 +19,7 @@ class Renderer {
       : target_(target), textures_(target, library, textureBudget) {}
 
   // Replaces the target's whole picture. Leaves it as it was, and answers false, while the file of a
-  // picture to be drawn has not arrived.
+  // picture to be drawn has not arrived or the picture is still to be decoded (see TextureCache::fetch).
   bool draw(const Node& stage);
   // Draws the last picture that `draw` made whole again, with `over` on top: a sign while the host waits.
   bool drawLastWith(const Node& over);

@@ -5,18 +5,17 @@
 namespace zv::sdl {
 namespace {
 
-constexpr Uint16 samplesPerRequest = 512;
-
 void fill(void* queue, Uint8* bytes, int size) {
   static_cast<SoundQueue*>(queue)->pull({reinterpret_cast<Stereo*>(bytes), size / sizeof(Stereo)});
 }
 
 }  // namespace
 
-Speaker::Speaker(std::shared_ptr<const DataFiles> data)
+Speaker::Speaker(std::shared_ptr<const DataFiles> data, std::uint16_t samplesPerRequest, int largestPull)
     : mixer_([data = std::move(data)](const Sound& sound) {
         return data->here(sound.file) ? openMp3(sound) : nullptr;
-      }) {
+      }),
+      queue_(largestPull) {
   // On a phone: obey the silent switch, and leave the player's own music playing.
   SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
   started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -4,12 +4,14 @@
 #include <chrono>
 #include <future>
 #include <iterator>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "platform/sdl/images.h"
 #include "platform/sdl/side_by_side.h"
+#include "platform/threads.h"
 
 namespace zv::sdl {
 namespace {
@@ -17,7 +19,13 @@ namespace {
 // Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
 // beyond the budget, and a fourth cost more in memory than it saved in time.
 constexpr std::size_t decodersAtOnce = 3;
-// Without threads each picture is decoded when it is wanted, in turn.
+
+// Without threads the pictures are decoded in turn on the one thread that also feeds the sound, as in a
+// browser, where a scene's layers take a fifth of a second and the largest alone up to 100 ms. So a picture
+// is decoded in two halves, its file and then its resampling, about as long as each other, and a call
+// begins no half once this much of it is spent: the rest waits for the next call, and the page gets back
+// to its sound between them. One half is always done, however long it takes.
+constexpr auto decodingPerCall = std::chrono::milliseconds(10);
 
 // Even a tiny texture counts for this much, which keeps the list of them short enough to search.
 constexpr std::size_t leastBytesCounted = 16 * 1024;
@@ -26,14 +34,19 @@ std::size_t bytesOf(PixelSize size) {
   return std::max(leastBytesCounted, sizeof(std::uint32_t) * size.width * size.height);
 }
 
+// The second half of decoding a picture: the file's pixels brought to the size shown.
+Surface finished(Surface decoded, const PictureImage& image) {
+  Surface pixels = resampled(std::move(decoded), image.size);
+  if (image.white) whiten(*pixels);
+  return pixels;
+}
+
 Surface decode(const std::filesystem::path& file, const PictureImage& image) {
   // SDL keeps an error text for each thread, and frees it by itself only in threads of its own making.
   struct ErrorText {
     ~ErrorText() { SDL_TLSCleanup(); }
   } errorText;
-  Surface pixels = resampled(decodeImage(file), image.size);
-  if (image.white) whiten(*pixels);
-  return pixels;
+  return finished(decodeImage(file), image);
 }
 
 // glibc hands each large block back to the system, and getting fresh pages for the next picture takes
@@ -87,8 +100,9 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
   }
   // The largest first, so that the small ones fill the time that those take.
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
-  loadPictures(pictures);
-  if (!allHere) return std::nullopt;
+  const bool allDecoded = loadPictures(pictures) == pictures.size();
+  awaitingFiles_ = !allHere;
+  if (!allHere || !allDecoded) return std::nullopt;
 
   std::vector<Fetched> textures;
   for (const Image& image : images) {
@@ -98,12 +112,17 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
   return textures;
 }
 
-void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
+std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
   // Before decoding, so that the decoders can work in the memory that this frees.
   std::size_t needed = 0;
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
   makeRoom(needed);
+  const std::size_t loaded = hostHasThreads ? loadSideBySide(pictures) : loadInTurn(pictures);
+  if (loaded > 0) returnFreedPages();
+  return loaded;
+}
 
+std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictures) {
   struct Decoding {
     const PictureImage* picture;
     std::future<Surface> pixels;
@@ -123,7 +142,30 @@ void TextureCache::loadPictures(const std::vector<PictureImage>& pictures) {
     store(*done->picture, done->pixels.get());
     decoding.erase(done);
   }
-  if (!pictures.empty()) returnFreedPages();
+  return pictures.size();
+}
+
+std::size_t TextureCache::loadInTurn(const std::vector<PictureImage>& pictures) {
+  const auto began = std::chrono::steady_clock::now();
+  bool begun = false;
+  const auto mayBegin = [&] {
+    return !std::exchange(begun, true) || std::chrono::steady_clock::now() - began < decodingPerCall;
+  };
+  // One that is no longer shown is let go of.
+  if (halfDecoded_ && std::ranges::find(pictures, halfDecoded_->image) == pictures.end())
+    halfDecoded_.reset();
+  std::size_t loaded = 0;
+  for (const PictureImage& picture : pictures) {
+    if (!halfDecoded_ || halfDecoded_->image != picture) {
+      if (!mayBegin()) break;
+      halfDecoded_ = HalfDecoded{picture, decodeImage(library_.imageFile(*picture.picture))};
+    }
+    if (!mayBegin()) break;
+    store(picture, finished(std::move(halfDecoded_->pixels), picture));
+    halfDecoded_.reset();
+    ++loaded;
+  }
+  return loaded;
 }
 
 void TextureCache::store(const Image& image, const Surface& pixels) {

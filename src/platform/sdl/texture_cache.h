@@ -46,8 +46,11 @@ class TextureCache {
   TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes);
 
   // The textures of one frame's images, in the same order, good until the next call. Nothing while the
-  // file of one of them has not arrived: those that have are decoded meanwhile.
+  // file of one of them has not arrived: those that have are decoded meanwhile. Where there are no threads,
+  // nothing either while some are still to be decoded: each call decodes a share of them.
   std::optional<std::vector<Fetched>> fetch(const std::vector<Image>& images);
+  // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
+  bool awaitingFiles() const { return awaitingFiles_; }
 
   std::size_t bytesHeld() const { return held_; }
 
@@ -59,7 +62,10 @@ class TextureCache {
     std::uint64_t lastShown = 0;
   };
 
-  void loadPictures(const std::vector<PictureImage>& pictures);
+  // Each returns how many of the pictures, from the first, it decoded.
+  std::size_t loadPictures(const std::vector<PictureImage>& pictures);
+  std::size_t loadSideBySide(const std::vector<PictureImage>& pictures);
+  std::size_t loadInTurn(const std::vector<PictureImage>& pictures);
   void store(const Image& image, const Surface& pixels);
   void makeRoom(std::size_t bytes);
 
@@ -70,6 +76,13 @@ class TextureCache {
   std::size_t budget_;
   std::size_t held_ = 0;
   std::uint64_t frame_ = 0;
+  bool awaitingFiles_ = false;
+  // A picture whose file is decoded and which is still to be resampled, where they are done in turn.
+  struct HalfDecoded {
+    PictureImage image;
+    Surface pixels;
+  };
+  std::optional<HalfDecoded> halfDecoded_;
 };
 
 }  // namespace zv::sdl

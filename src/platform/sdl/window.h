@@ -9,8 +9,11 @@ class Window {
  public:
   Window(const char* title, const Library& library);
 
-  // False, and showing what it showed before, while a picture to be shown has not arrived.
+  // False, and showing what it showed before, while a picture to be shown has not arrived, or, where there
+  // are no threads, is still being decoded.
   bool show(const Node& stage);
+  // Whether the last picture that could not be shown waits for a file, and not only for decoding.
+  bool awaitsFiles() const { return renderer_.textures().awaitingFiles(); }
   // The last picture that `show` showed, with `over` on top; false if even that cannot be drawn.
   bool showLastWith(const Node& over);
   // Where the play area lies, in the units in which SDL gives the pointer's position.

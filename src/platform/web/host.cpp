@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/clip.h"
 #include "platform/data_error.h"
@@ -24,6 +25,15 @@ using Clock = std::chrono::steady_clock;
 
 // A wait shorter than this passes unnoticed on the last picture; over a longer one a gorg runs.
 constexpr auto noticeableWait = std::chrono::milliseconds(300);
+
+// The page's sound is fed on its one thread, between refreshes, and a refresh that decodes the largest
+// layer of a scene takes some 60 to 100 ms. The browser's buffer is made that long, 85 ms at 48 kHz, so that
+// such a refresh leaves no gap; a converter to the browser's own rate may ask for two of them at once.
+constexpr std::uint16_t samplesPerRequest = 4096;
+constexpr int largestPull = 3 * samplesPerRequest / 2;
+// A frame that takes longer, as a scene's first does, leaves its picture to the next refresh, which then
+// has the whole of its time for decoding what the frame needs. Most frames take a few milliseconds.
+constexpr auto heavyFrames = std::chrono::milliseconds(10);
 constexpr Point signPlace{480, 320};
 constexpr auto signFrame = std::chrono::milliseconds(1000 / 24);
 // Under the frame lock: fast enough for a long replay, short enough that a refresh stays a refresh.
@@ -35,10 +45,11 @@ EM_JS(void, sayLoading, (bool loading), { Module.setStatus(loading ? "Loading" :
 struct Host {
   Platform& platform;
   Window window{"Zelvane", platform.library};
-  Speaker speaker{platform.data};
+  Speaker speaker{platform.data, samplesPerRequest, largestPull};
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
   std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
+  bool undrawn = false;                           // the last refresh ran frames that it did not draw
   web::PageEvents page{platform};
   // Its pictures come with the first download, and it runs by the clock, since the game stands still.
   Clip sign{platform.display, "waiting"_art, signPlace};
@@ -69,10 +80,17 @@ bool drawnWhole(Host& host) {
     sayLoading(false);
   } else if (!drawn && !host.waitingSince) {
     host.waitingSince = Clock::now();
-  } else if (!drawn && Clock::now() - *host.waitingSince > noticeableWait) {
+  } else if (!drawn && host.window.awaitsFiles() && Clock::now() - *host.waitingSince > noticeableWait) {
     showWaiting(host);
   }
   return drawn;
+}
+
+// While the pictures of a scene that have all arrived are being decoded, a share at each refresh, the game
+// runs on unseen and its sound goes on, as the desktop makes up for a hitch: for no longer than it would,
+// and never while a file is on its way.
+bool runsOnUnseen(const Host& host) {
+  return !host.window.awaitsFiles() && Clock::now() - *host.waitingSince < FramePacer::longestCatchUp;
 }
 
 bool isPointer(const SDL_Event& event) {
@@ -94,9 +112,9 @@ void routeEvents(Host& host) {
   }
 }
 
-int takeDueFrames(Host& host) {
+int takeDueFrames(Host& host, Clock::time_point now) {
   const web::FrameLock& lock = web::frameLock();
-  if (!lock.on) return host.pacer.takeDueFrames(Clock::now());
+  if (!lock.on) return host.pacer.takeDueFrames(now);
   return std::clamp(lock.until - host.platform.display.frameCount(), 0, lockedFramesPerRefresh);
 }
 
@@ -109,8 +127,12 @@ void setClock(Platform& platform) {
 void runDueFrames(Host& host) {
   routeEvents(host);
   if (closedIfQuit(host)) return;
-  if (host.waitingSince && !drawnWhole(host)) return;
-  const int frames = takeDueFrames(host);
+  // A refresh decodes one share of the pictures: one that has drawn first leaves its frames' picture to the
+  // next.
+  const bool drawsFirst = std::exchange(host.undrawn, false) || host.waitingSince;
+  if (drawsFirst && !drawnWhole(host) && !runsOnUnseen(host)) return;
+  const auto began = Clock::now();
+  const int frames = takeDueFrames(host, began);
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
     setClock(host.platform);
     host.platform.runFrame();
@@ -118,7 +140,9 @@ void runDueFrames(Host& host) {
   }
   // As the driver does, the clock then stands at the frame's end for the touches that come before the next.
   if (web::frameLock().on) setClock(host.platform);
-  if (frames > 0) drawnWhole(host);
+  if (frames == 0) return;
+  host.undrawn = drawsFirst || Clock::now() - began > heavyFrames;
+  if (!host.undrawn) drawnWhole(host);
 }
 
 // What the page calls at each of its refreshes, 60 or more times a second on most screens.
