@@ -18,6 +18,7 @@ desktop wrote. On a difference it says between which checkpoints the two runs pa
 
 import argparse
 import json
+import os
 import pathlib
 import shutil
 import sys
@@ -43,13 +44,24 @@ class Parted(Exception):
     pass
 
 
+def linked_or_copied(source, target):
+    """A file of the served folder as a second name of the built one where the file system allows, or a copy:
+    the players' server gives no file that a symbolic link leads to."""
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
 def tour_site(build, folder):
     """The served folder with the test build's game in the place of the players'."""
     for entry in (build / "site").iterdir():
-        if entry.name != "index.html":
-            (folder / entry.name).symlink_to(entry.resolve())
+        if entry.is_dir():
+            shutil.copytree(entry.resolve(), folder / entry.name, copy_function=linked_or_copied)
+        elif entry.name != "index.html":
+            linked_or_copied(entry.resolve(), folder / entry.name)
     for suffix in ("js", "wasm"):
-        (folder / f"zelvane-tour.{suffix}").symlink_to((build / f"zelvane-tour.{suffix}").resolve())
+        linked_or_copied((build / f"zelvane-tour.{suffix}").resolve(), folder / f"zelvane-tour.{suffix}")
     page = (build / "site" / "index.html").read_text()
     if '"zelvane.js"' not in page:
         raise Parted("the page no longer loads zelvane.js by that name")
