@@ -9,6 +9,10 @@ DOWNLOADED = """(() => {
 })()"""
 
 
+# Of a buffer's length: see sound_gaps.
+SOUND_TIMING_SLACK = 0.1
+
+
 def frame_times(page, since=0):
     """The durations in ms of the page's refresh callbacks that began `since` ms after it opened, or later."""
     return page.evaluate(f"window.zelvaneFrames.filter(([start]) => start >= {since}).map(([, took]) => took)")
@@ -25,7 +29,10 @@ def sound_gaps(page, since):
     buffers = page.evaluate(f"window.zelvaneSound.filter(([start]) => start >= {since})")
     pace = min(start - index * length for index, (start, _) in enumerate(buffers))
     behind = [start - index * length - pace for index, (start, _) in enumerate(buffers)]
-    return {"buffers": len(buffers), "length": length, "late": sum(1 for each in behind if each > length),
+    # The pace is guessed from the times at which the page's handlers ran, which wander by a few milliseconds on a
+    # busy machine: a buffer is late only beyond that. When a switch broke the sound, buffers came 200 ms behind.
+    late = length * (1 + SOUND_TIMING_SLACK)
+    return {"buffers": len(buffers), "length": length, "late": sum(1 for each in behind if each > late),
             "silent": sum(1 for _, silent in buffers if silent), "latest": max(behind)}
 
 
