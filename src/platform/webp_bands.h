@@ -39,17 +39,20 @@ inline std::optional<WebpBands> webpBandsOf(std::span<const std::uint8_t> file) 
                   (WebPDemuxGetI(demuxer, WEBP_FF_FORMAT_FLAGS) & ALPHA_FLAG) != 0,
                   {}};
   WebPIterator band;
-  bool wholeWidth = true;
+  // Each band is decoded straight into its rows of the picture, so one of another width or beyond the
+  // picture's rows is a damaged file.
+  bool inPlace = true;
   if (WebPDemuxGetFrame(demuxer, 1, &band)) {
     do {
       bands.bands.push_back({{band.fragment.bytes, band.fragment.size}, band.y_offset, band.height});
       bands.alpha = bands.alpha || band.has_alpha;
-      wholeWidth = wholeWidth && band.x_offset == 0 && band.width == bands.width;
+      inPlace = inPlace && band.x_offset == 0 && band.width == bands.width && band.y_offset >= 0 &&
+                band.y_offset + band.height <= bands.height;
     } while (WebPDemuxNextFrame(&band));
     WebPDemuxReleaseIterator(&band);
   }
   WebPDemuxDelete(demuxer);
-  if (!wholeWidth || bands.bands.empty()) return std::nullopt;
+  if (!inPlace || bands.bands.empty()) return std::nullopt;
   int covered = 0;
   for (const WebpBand& each : bands.bands) covered += each.height;
   // The rows of a band left out are transparent.

@@ -107,9 +107,7 @@ std::optional<Surface> decodeWebp(const std::filesystem::path& file) {
     auto* const top =
         static_cast<std::uint8_t*>(image->pixels) + static_cast<std::size_t>(band.top) * image->pitch;
     const std::size_t size = static_cast<std::size_t>(image->pitch) * band.height;
-    const bool inside = band.top >= 0 && band.top + band.height <= image->h;
-    if (!inside ||
-        !WebPDecodeBGRAInto(band.bitstream.data(), band.bitstream.size(), top, size, image->pitch)) {
+    if (!WebPDecodeBGRAInto(band.bitstream.data(), band.bitstream.size(), top, size, image->pitch)) {
       damaged = true;
     }
   });
