@@ -7,6 +7,7 @@ namespace zv {
 namespace {
 
 constexpr int patience = 2400;  // frames: ten times the longest honest walk
+constexpr int fewSteps = 3;
 
 // Plans, follows the plan while the scene goes along with it, and plans again when something has moved.
 class Walk {
@@ -38,13 +39,11 @@ class Walk {
     const Stopped stopped =
         to([&](WalkMap& map, Point at) { return !map.exitAt(at) && map.stepOnto(at, target); });
     if (stopped != Stopped::Arrived) return stopped;
-    // A scene where he walks slowly takes more than a frame over the step.
-    const Point way = *WalkMap(*scene_).stepOnto(place(), target);
-    const Point end = place() + way;
-    // A step that leaves the scene leaves no figure to ask where he is.
-    for (Point before = place(); !interruption(); before = place()) {
-      step(way);
-      if (interruption() || place() == before || place() == end) break;
+    // A figure that moves as it stands may have drawn in by the time he gets there, so he steps again
+    // while a step would still reach it.
+    for (int tries = 0; tries < fewSteps; ++tries) {
+      const std::optional<Point> way = WalkMap(*scene_).stepOnto(place(), target);
+      if (!way || !stepAllTheWay(*way)) break;
     }
     return interruption().value_or(Stopped::Arrived);
   }
@@ -56,6 +55,18 @@ class Walk {
     if (session_.switches() != switches_) return Stopped::Scene;
     if (scene_->balloons.open()) return Stopped::Balloon;
     return std::nullopt;
+  }
+
+  // True if the whole step was taken, with nothing to stop it. A scene where he walks slowly takes more than
+  // a frame over it, and a step that leaves the scene leaves no figure to ask where he is.
+  bool stepAllTheWay(Point way) {
+    const Point end = place() + way;
+    for (Point before = place(); !interruption(); before = place()) {
+      step(way);
+      if (interruption() || place() == before) return false;
+      if (place() == end) return true;
+    }
+    return false;
   }
 
   void follow(const std::vector<Point>& way) {

@@ -1,5 +1,7 @@
 #include "lands/numerica/numerica2.h"
 
+#include <cmath>
+
 #include "drive/thumb.h"
 #include "lands/numerica/vats_plan.h"
 #include "lands/numerica/vats_player.h"
@@ -206,6 +208,32 @@ TEST_F(ZerosHall, TheFirstVatSwumToItsDoorIsFixed) {
   EXPECT_EQ(wallsFrame(), 3);
   EXPECT_FALSE(find("vats1"_art));
   EXPECT_TRUE(find("vats2"_art));
+}
+
+// A newcomer holds his thumb where he wants to go as soon as he comes in. Each way in stands beside a tall
+// tank, which he walks behind above its foot.
+TEST_F(ZerosHall, AThumbHeldAcrossTheHallFromEitherWayInTakesHimThere) {
+  struct Hold {
+    Point from, at;
+    const char* what;
+  };
+  const Hold holds[] = {
+      {fromMirrors, {480, 320}, "the middle"},   {fromMirrors, {400, 250}, "up past the first feed"},
+      {fromMirrors, {520, 470}, "beside eight"}, {fromGate, {480, 320}, "the middle"},
+      {fromGate, {240, 200}, "up towards zero"},
+  };
+  world().gavecalc = true;
+  for (const Hold& hold : holds) {
+    enter(Numerica2, hold.from);
+    press(hold.at);
+    const auto near = [&] {
+      const Point off = place() - hold.at;
+      return std::hypot(off.x, off.y) < 64 || balloon() != 0;
+    };
+    EXPECT_TRUE(until(near, 240)) << "held on " << hold.what << " from " << hold.from << ", stuck at "
+                                  << place();
+    release();
+  }
 }
 
 }  // namespace
