@@ -59,14 +59,15 @@ void clubext::sceneset() {
   addBouncer();
   layFlashlight();
   if (dumpsterOpen()) addArrow(dumpsterArrow);
-  addForeground("clubextUP"_art);
+  addForeground("clubextUP"_art);  // a whole screen's sheet, so it lies at the corner
   show("clubextsign"_art, {320, 32});
   if (world.wondump && !world.gotkicked) dressForKickOut();
   setDig({.spot = {48, 328}, .landing = {64, 336}, .push = Direction::Right});
   addExits();
 }
 
-// It is in the way, and while it is open the figure's touch dives in.
+// It is in the way, and while it is open the figure's touch dives in, but not under a balloon, whose words
+// would go unread.
 void clubext::addDumpster() {
   addBlocker(Dumpster, {.onContact = [this](Contact contact) {
                if (!contact.byItem && dumpsterOpen() && !balloons.open()) dumpgame = true;

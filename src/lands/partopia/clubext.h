@@ -47,6 +47,7 @@ class clubext : public WalkScene {
   Clip Dumpster = clip("clubextspc"_art, {32, 72});
   Clip Buck = clip("buck"_art, {584, 472});
   Clip Unpopperson = clip("unpopperson"_art, {56, 192});
+  // Above the heads of the person and the bouncer as they are drawn, clear of a face and a chest.
   Clip Qmark1 = clip("qmark"_art, {40, 180});
   Clip Qmark2 = clip("qmark"_art, {650, 384});
   Clip Kickshad = clip("jogshad"_art, {552, 528});
