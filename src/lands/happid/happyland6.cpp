@@ -54,11 +54,23 @@ void happyland6::addVillagers() {
   addCharacter(show("happidshadow"_art, {560, 232}),
                {{.balloon = world.foundharry ? 20_balloon : 19_balloon}});
 
-  addPlayer();
+  if (world.scene == SceneId::Happyland6ByBoat) {
+    waitOnBoat();
+  } else {
+    addPlayer();
+  }
   make<Happid>(display, Point{632, 574}, "happidcap"_art, 1);
   make<Happid>(display, Point{216, 128}, "happidsouwester"_art, 6);
   make<Happid>(display, Point{560, 224}, "happidbow"_art, 10);
   if (!gateWasOpen) add(Qmark);
+}
+
+// What lies on the quay is put aside only when he lands, and for this visit only, so the items are laid
+// without him: he is on no display yet, and nothing is moved off him.
+void happyland6::waitOnBoat() {
+  add(items.layer);
+  items.restore(dood);
+  Input.inputstart();
 }
 
 void happyland6::openGate() {
@@ -81,6 +93,7 @@ void happyland6::beforeWalk() {
   if (Boat.x >= dockedX || ++Boat.x < dockedX) return;
   if (world.carrying()) world.setCarryOffset(carriedAshore);
   showPlayer();
+  items.standAside(dood);
 }
 
 // The opened gate slides off the screen.

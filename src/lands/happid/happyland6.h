@@ -24,6 +24,7 @@ class happyland6 : public WalkScene {
   void beforeWalk() override;
   void afterStep() override;
   void addVillagers();
+  void waitOnBoat();
   void openGate();
   void addExits();
 

@@ -25,6 +25,12 @@ void FloorItems::clearOf(const Node& player) {
   }
 }
 
+void FloorItems::standAside(const Node& player) {
+  for (const ItemId item : here()) {
+    if (touching(clip(item), player)) clip(item).moveTo(beside(player));
+  }
+}
+
 void FloorItems::lay(ItemId item, Point place, std::string name) {
   world_.inventoryremember.push_back({world_.scene, item, place.x, place.y, std::move(name)});
   put(item, place);

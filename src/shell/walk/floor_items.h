@@ -24,6 +24,8 @@ class FloorItems {
   void restore(const Node& player);
   // Moves beside him every item here that lies under `player`.
   void clearOf(const Node& player);
+  // The same for this visit only: the records keep their places.
+  void standAside(const Node& player);
   void lay(ItemId item, Point place, std::string name);
   // Brings a dropped item here from wherever it lies. False if it lies nowhere.
   bool bring(ItemId item, Point place);

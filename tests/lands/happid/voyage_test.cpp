@@ -79,6 +79,21 @@ TEST_F(Voyage, ThePlayerStepsAshoreWhenTheBoatHasDocked) {
   EXPECT_TRUE(find("happyfruit"_art)) << "both ids are one place";
 }
 
+TEST_F(Voyage, WhatLiesOnTheQuayIsPutAsideForTheLandingOnly) {
+  world().inventoryremember = {{SceneId::Happyland6, ItemId::Heart, 160, 288, "heart of peace!"}};
+  enter(SceneId::Happyland6ByBoat, {0, 0});
+  frames(55);
+  EXPECT_EQ(find("heart"_art)->position(), Point(160, 288)) << "nobody has landed yet";
+  frames();
+  EXPECT_EQ(find("heart"_art)->position(), Point(176, 272));
+  ASSERT_EQ(world().inventoryremember.size(), 1U);
+  EXPECT_EQ(world().inventoryremember.front().objx, 160);
+  EXPECT_EQ(world().inventoryremember.front().objy, 288);
+
+  enter(SceneId::Happyland6, {816, 296});
+  EXPECT_EQ(find("heart"_art)->position(), Point(160, 288));
+}
+
 TEST_F(Voyage, TheGatekeeperOpensTheWayToTheCastleForGood) {
   enter(SceneId::Happyland6, {368, 296});
   EXPECT_EQ(walkOut(SceneId::Castle), Stopped::NoWay);
