@@ -107,6 +107,7 @@ class Stage : public Scene, protected FiringRange {
  private:
   void sceneset() final;
   void updateScene() final;
+  // Any release, even one off the play area: a finger that slid off the screen must not leave him frozen.
   void onRelease(Point) final { bar.doodstop(); }
 
   void onLoaded(const Bank* bank);

@@ -69,6 +69,7 @@ void happyland2::walkHapnar() {
     Hapnar.stop();
     playWhileHere("hapnarfeet"_sound, hapnarStrides);
   }
+  // He steps first and then shoves whoever he now touches, so that nobody is left inside him.
   Hapnar.x += hapnarSpeed;
   if (touching(dood, Hapnar)) placePlayer(dood.position() + shove);
   shoveItems();

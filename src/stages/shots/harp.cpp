@@ -22,7 +22,7 @@ class HarpShot : public SingleShot {
 
   void fly() override {
     SingleShot::fly();
-    harpextra_.visible = clip.visible;
+    harpextra_.visible = clip.visible;  // with the strings, after a hit as well as at the end
   }
 
   Clip harpextra_{range.screen(), "harpextra"_art};  // only for show

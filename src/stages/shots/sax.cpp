@@ -48,6 +48,8 @@ class SaxShot : public Shot {
     if (n == 0) deadly = false;
   }
 
+  // Every note is tested against the whole of a blocker, whose picture starts at its left edge, so that no
+  // note slips through its right half.
   void strike() override {
     if (const Clip* blocker = range.block(notes_)) {
       deflect(blocker->position());

@@ -17,7 +17,7 @@ class TubaShot : public SingleShot {
   static constexpr double alphaOverBrain = 0.5;
 
   void fly() override {
-    if (!clip.visible) return;
+    if (!clip.visible) return;  // a bomb that is not out cannot be run into
     if (!spent) bump();
     if (spent || over()) return finish();
 
