@@ -211,6 +211,17 @@ TEST_F(FeardHall, TheStairLeadsUpToTheKingWithOrWithoutTheLight) {
   }
 }
 
+// Down from the king, he stands at the foot of the stair, and a thumb held across the hall takes him off it
+// at once, with or without the light in his hand.
+TEST_F(FeardHall, DownFromTheKingHeWalksStraightOffTheStair) {
+  for (const bool withTheLight : {false, true}) {
+    world().inventory = ItemId::NoneYet;
+    withTheLight ? visitWithTheLight(fromKingsRoom) : visit();
+    steer({1, 0}, 6);
+    EXPECT_GE(place().x, fromKingsRoom.x + 40) << (withTheLight ? "with" : "without") << " the light";
+  }
+}
+
 TEST_F(FeardHall, WithoutTheFlashlightThePlainDarkCoversTheHall) {
   visit();
   EXPECT_EQ(lit(), std::nullopt);
