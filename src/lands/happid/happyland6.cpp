@@ -66,10 +66,10 @@ void happyland6::addVillagers() {
 }
 
 // What lies on the quay is put aside only when he lands, and for this visit only, so the items are laid
-// without him: he is on no display yet, and nothing is moved off him.
+// where they were left, and nothing is moved off him yet.
 void happyland6::waitOnBoat() {
   add(items.layer);
-  items.restore(dood);
+  items.restore();
   Input.inputstart();
 }
 

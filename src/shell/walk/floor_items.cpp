@@ -14,8 +14,12 @@ Point beside(const Node& player) {
 
 }  // namespace
 
-void FloorItems::restore(const Node& player) {
+void FloorItems::restore() {
   for (const ItemId item : here()) put(item, record(item)->place());
+}
+
+void FloorItems::restore(const Node& player) {
+  restore();
   clearOf(player);
 }
 

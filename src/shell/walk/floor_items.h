@@ -20,7 +20,9 @@ class FloorItems {
   // Another id of the same place, whose items lie here too.
   std::optional<SceneId> twin;
 
-  // Shows what was left here. An item that would lie under `player` is moved beside him.
+  // Shows what was left here, each where it was left.
+  void restore();
+  // The same, but an item that would lie under `player` is moved beside him.
   void restore(const Node& player);
   // Moves beside him every item here that lies under `player`.
   void clearOf(const Node& player);
