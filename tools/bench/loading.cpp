@@ -77,7 +77,7 @@ BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct Trial {
   double milliseconds = 0;  // until it reported
-  double megabytes = 0;
+  double mebibytes = 0;
 };
 
 Trial runTrial(benchmark::State& state, const std::string& name) {
@@ -86,7 +86,7 @@ Trial runTrial(benchmark::State& state, const std::string& name) {
   bool reported = false;
   trial.milliseconds = millisecondsOf([&] {
     report = popen(("exec '" ZELVANE_TRIAL "' " + name).c_str(), "r");
-    reported = report && std::fscanf(report, "%lf", &trial.megabytes) == 1;
+    reported = report && std::fscanf(report, "%lf", &trial.mebibytes) == 1;
   });
   if (report) pclose(report);
   if (!reported) state.SkipWithError("the trial failed");
@@ -102,8 +102,8 @@ void launchToFirstPicture(benchmark::State& state) {
 BENCHMARK(launchToFirstPicture)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void memoryAfterEveryScene(benchmark::State& state) {
-  for (auto _ : state) state.counters["peak_MB"] = runTrial(state, "tour").megabytes;
-  state.SetLabel("aim: under 200 MB");
+  for (auto _ : state) state.counters["peak_MiB"] = runTrial(state, "tour").mebibytes;
+  state.SetLabel("aim: under 190 MiB, which is 200 MB");
 }
 BENCHMARK(memoryAfterEveryScene)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -49,7 +49,7 @@ void heaviestFrame(benchmark::State& state) {
   }
   state.counters["logic_us"] = logic.milliseconds * 1000;
   state.counters["with_reading_us"] = withReading.milliseconds * 1000;
-  state.SetLabel("aim: logic under 200 us; " + logic.where());
+  state.SetLabel("aim: logic under 50 us; " + logic.where());
 }
 BENCHMARK(heaviestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void headlessRun(benchmark::State& state) {
     }
   }
   state.counters["times_real_time"] = frames / framesPerSecond / (milliseconds / 1000);
-  state.SetLabel("aim: 500 times");
+  state.SetLabel("aim: 10000 times");
 }
 BENCHMARK(headlessRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -68,7 +68,7 @@ void mudRubbing(benchmark::State& state) {
   }
   state.counters["logic_us"] = std::ranges::max(logic) * 1000;
   state.counters["drawing_ms"] = std::ranges::max(drawing);
-  state.SetLabel("aims: logic under 200 us, drawing under 20 ms");
+  state.SetLabel("aims: logic under 50 us, drawing under 20 ms");
 }
 BENCHMARK(mudRubbing)->Iterations(1)->Unit(benchmark::kMillisecond);
 

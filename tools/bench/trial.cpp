@@ -1,5 +1,5 @@
 // The part of the benchmarks that needs a process of its own. `zelvane-trial launch` shows the game's first
-// picture and `zelvane-trial tour` visits every scene; either then prints its peak memory in megabytes.
+// picture and `zelvane-trial tour` visits every scene; either then prints its peak memory in mebibytes (MiB).
 
 #include <fstream>
 #include <iostream>
