@@ -32,7 +32,7 @@ void Bitmap::restore() { left_ = frame_.picture ? frame_.picture->mask : Mask{};
 void Bitmap::paintSelf(Painter& painter, const Pose& pose) const {
   if (!frame_.picture) return;
   painter.beginMasked(*this);
-  painter.picture(frame_, pose);
+  painter.picture(frame_, pose, {});
   painter.endMasked(*this);
 }
 

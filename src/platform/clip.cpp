@@ -70,7 +70,8 @@ Node::Shape Clip::shape() const {
 }
 
 void Clip::paintSelf(Painter& painter, const Pose& pose) const {
-  if (frame().picture) painter.picture(frame(), pose);
+  if (!frame().picture) return;
+  painter.picture(frame(), pose, playing_ ? std::span(symbol_.frames) : std::span<const Frame>{});
 }
 
 }  // namespace zv

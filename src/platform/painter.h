@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/geometry.h"
@@ -22,7 +23,9 @@ class Painter {
  public:
   virtual ~Painter() = default;
 
-  virtual void picture(const Frame& frame, const Pose& pose) = 0;
+  // `playing` holds all the frames of the animation that `frame` is shown in, while it plays: the ones to be
+  // shown next are worth keeping at hand.
+  virtual void picture(const Frame& frame, const Pose& pose, std::span<const Frame> playing) = 0;
   // Wraps at the box's width, starting at its top.
   virtual void text(const std::string& text, const TextStyle& style, const Rect& box, const Pose& pose) = 0;
   // What is drawn between these two shows only where `mask` covers it.

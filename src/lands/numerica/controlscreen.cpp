@@ -7,7 +7,6 @@ namespace {
 
 constexpr BalloonId howToAim = 273_balloon;
 constexpr double padFacingAtRest = 180;  // drawn like the hall's mirrors
-constexpr double staticAlpha = 0.35;
 
 }  // namespace
 
@@ -29,7 +28,6 @@ void controlscreen::sceneset() {
     add(Pads[index]);
   }
   add(Static);
-  Static.alpha = staticAlpha;
   Background.field("control").text = "tap a reflector";
   balloons.say(howToAim);
   fx = playWhileHere("mirrorrotate"_sound, loopForever);

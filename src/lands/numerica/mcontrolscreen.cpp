@@ -8,7 +8,6 @@ namespace {
 
 constexpr BalloonId howToPlay = 510_balloon;
 constexpr double mirrorFacingAtRest = 360;  // these mirrors are drawn looking right
-constexpr double staticAlpha = 0.25;
 constexpr double heldAlpha = 0.5;
 constexpr double slowest = 4;
 constexpr int swingWidens = 4;
@@ -40,7 +39,6 @@ void mcontrolscreen::sceneset() {
     add(mirror.face);
     add(mirror.back);
   }
-  Static.alpha = staticAlpha;
   add(Static);
   add(Dot.dot);
   balloons.say(howToPlay, [this] { begin(); });

@@ -60,7 +60,7 @@ class mcontrolscreen : public Scene {
       {clip("gm"_art), clip("gmb"_art), angles[2]},
       {clip("gm"_art), clip("gmb"_art), angles[3]},
   }};
-  Clip Static = clip("controlstatic"_art);
+  Clip Static = clip("mcontrolstatic"_art);
   Particle Dot{display, launch};
   Replay replay{*this, "mdecimaltext"_art, {480, 600}};
 

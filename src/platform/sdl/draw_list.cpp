@@ -26,12 +26,19 @@ double DrawList::densityFor(const Pose& pose, double highest) const {
   return std::min(highest, viewport_.scale * std::exp2(std::ceil(std::log2(nodeScale) - roundingSlack)));
 }
 
-void DrawList::picture(const Frame& frame, const Pose& pose) {
-  if (!frame.picture || !pose.matrix(frame.bounds).overlaps(viewport_.inSight)) return;
-  const double density = densityFor(pose, pixelsPerPoint);
+PictureImage DrawList::imageOf(const Frame& frame, double density, const Pose& pose) {
   const PixelSize size{pixelsFor(frame.bounds.width(), density), pixelsFor(frame.bounds.height(), density)};
   const std::size_t key = std::hash<std::string>{}(frame.picture->id);
-  add(PictureImage{frame.picture, key, size, pose.tint.has_value()}, frame.bounds, density, unchanged, pose);
+  return {frame.picture, key, size, pose.tint.has_value()};
+}
+
+void DrawList::picture(const Frame& frame, const Pose& pose, std::span<const Frame> playing) {
+  if (!frame.picture || !pose.matrix(frame.bounds).overlaps(viewport_.inSight)) return;
+  const double density = densityFor(pose, pixelsPerPoint);
+  add(imageOf(frame, density, pose), frame.bounds, density, unchanged, pose);
+  for (const Frame& next : playing) {
+    if (next.picture && next.picture != frame.picture) coming.push_back(imageOf(next, density, pose));
+  }
 }
 
 void DrawList::text(const std::string& text, const TextStyle& style, const Rect& box, const Pose& pose) {

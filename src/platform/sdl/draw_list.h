@@ -28,13 +28,17 @@ class DrawList : public Painter {
   std::vector<Image> images;
   std::vector<Stamp> stamps;
 
-  void picture(const Frame& frame, const Pose& pose) override;
+  // Pictures of the animations playing that this frame does not show, at the size that they will be shown.
+  std::vector<PictureImage> coming;
+
+  void picture(const Frame& frame, const Pose& pose, std::span<const Frame> playing) override;
   void text(const std::string& text, const TextStyle& style, const Rect& box, const Pose& pose) override;
   void beginMasked(const Node& mask) override;
   void endMasked(const Node&) override { masks_.pop_back(); }
 
  private:
   double densityFor(const Pose& pose, double highest) const;
+  static PictureImage imageOf(const Frame& frame, double density, const Pose& pose);
   void add(Image image, const Rect& box, double density, Colour colour, const Pose& pose);
 
   const Viewport& viewport_;

@@ -208,7 +208,7 @@ bool Renderer::draw(const Node& stage) {
   const Viewport view = viewport();
   DrawList list(view);
   stage.paint(list);
-  if (!drawList(list.images, list.stamps, view)) return false;
+  if (!drawList(list.images, list.stamps, view, list.coming)) return false;
   last_ = {std::move(list.images), std::move(list.stamps)};
   return true;
 }
@@ -224,8 +224,9 @@ bool Renderer::drawLastWith(const Node& over) {
 }
 
 // A text's stamp is narrowed to its text here, which leaves it the same when it is drawn again.
-bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view) {
-  const std::optional<std::vector<Fetched>> fetched = textures_.fetch(images);
+bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view,
+                        const std::vector<PictureImage>& coming) {
+  const std::optional<std::vector<Fetched>> fetched = textures_.fetch(images, coming);
   if (!fetched) return false;
   const std::vector<Fetched>& textures = *fetched;
 

@@ -30,7 +30,8 @@ class Renderer {
 
  private:
   Viewport viewport() const;
-  bool drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view);
+  bool drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view,
+                const std::vector<PictureImage>& coming = {});
 
   // What the last whole picture showed, bottom to top.
   struct Shown {

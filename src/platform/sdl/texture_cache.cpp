@@ -76,8 +76,12 @@ TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::si
   reuseLargeBlocks();
 }
 
-std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>& images) {
+std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>& images,
+                                                        const std::vector<PictureImage>& coming) {
   ++frame_;
+  for (const PictureImage& image : coming) {
+    if (const auto found = entries_.find(image); found != entries_.end()) found->second.lastShown = frame_;
+  }
   std::vector<Image> missing;
   for (const Image& image : images) {
     if (const auto found = entries_.find(image); found != entries_.end()) {

@@ -40,7 +40,7 @@ struct Fetched {
 };
 
 // The textures of what was shown lately. Those not shown for longest make room for new ones; only what
-// a single frame shows can go beyond the budget.
+// a single frame shows, with the other frames of the animations that it plays, can go beyond the budget.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes);
@@ -48,7 +48,10 @@ class TextureCache {
   // The textures of one frame's images, in the same order, good until the next call. Nothing while the
   // file of one of them has not arrived: those that have are decoded meanwhile. Where there are no threads,
   // nothing either while some are still to be decoded: each call decodes a share of them.
-  std::optional<std::vector<Fetched>> fetch(const std::vector<Image>& images);
+  // Those of `coming` that are held count as shown: a frame of an animation that plays is not let go of to
+  // make room for the next, only to be decoded again when it comes round.
+  std::optional<std::vector<Fetched>> fetch(const std::vector<Image>& images,
+                                            const std::vector<PictureImage>& coming = {});
   // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
   bool awaitingFiles() const { return awaitingFiles_; }
 

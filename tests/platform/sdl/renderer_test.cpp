@@ -259,6 +259,25 @@ TEST_F(RendererTest, TexturesStayUnderTheBudgetUnlessOneFrameNeedsMore) {
   EXPECT_THAT(camera->pixel(510, 10), Near(red));
 }
 
+TEST_F(RendererTest, AnAnimationThatPlaysKeepsEveryFrameHeldBeyondTheBudgetUntilItStops) {
+  constexpr std::size_t onePicture = 100 * 100 * 4;
+  Renderer& renderer = camera.emplace(library, playAreaAt(1), 3 * onePicture).renderer();
+  Clip& counter = add("counter");
+  const auto playRound = [&] {
+    for (int frame = 0; frame < counter.totalFrames(); ++frame, display.runFrame())
+      renderer.draw(display.stage);
+  };
+  playRound();
+  playRound();
+  EXPECT_EQ(renderer.textures().bytesHeld(), 20 * onePicture);
+
+  counter.stop();
+  add("flag", {500, 0});
+  renderer.draw(display.stage);
+  EXPECT_LE(renderer.textures().bytesHeld(), 3 * onePicture);
+  EXPECT_THAT(camera->pixel(510, 10), Near(red));
+}
+
 // Files that a host brings later: an image is not here until it is let in, and each one asked after is
 // noted.
 class LateImages : public DataFiles {
