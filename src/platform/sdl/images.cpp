@@ -86,43 +86,61 @@ void spreadEdgeColours(SDL_Surface& image) {
   sideBySide(bands.size(), [&](std::size_t index) { spreadEdgeColours(image, bands[index]); });
 }
 
+}  // namespace
+
+EncodedImage::EncodedImage(std::filesystem::path file) : file_(std::move(file)) {
+  std::ifstream in(file_, std::ios::binary);
+  bytes_.assign(std::istreambuf_iterator<char>(in), {});
+  bands_ = webpBandsOf(bytes_);
+}
+
+std::optional<PixelSize> EncodedImage::size() const {
+  if (!bands_) return std::nullopt;
+  return PixelSize{bands_->width, bands_->height};
+}
+
+// A scene's ground has no transparency, and stays so: it then needs no care for its edges and no blending.
+Uint32 EncodedImage::format() const {
+  return bands_ && !bands_->alpha ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 // Every baked picture is a WebP, decoded here straight into the pixels that the renderer keeps: by way of
 // SDL_image it would be decoded into bytes of another order and converted, and with a scene's layers at
 // 1920 x 1280 the fresh memory of those two extra copies cost more than the decoding itself. The bands of a
 // large one are decoded side by side.
-std::optional<Surface> decodeWebp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-  const std::optional<WebpBands> picture = webpBandsOf(bytes);
-  if (!picture) return std::nullopt;
-  // A scene's ground has no transparency, and stays so: it then needs no care for its edges and no blending.
-  const Uint32 format = picture->alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
-  // Fresh, so that the rows of bands left out are transparent.
-  Surface image = blankImage({picture->width, picture->height}, format);
+void EncodedImage::decodeInto(SDL_Surface& image) const {
   // Blue, green, red and alpha is the byte order of 0xAARRGGBB on a little-endian machine.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
   std::atomic<bool> damaged = false;
-  sideBySide(picture->bands.size(), [&](std::size_t index) {
-    const WebpBand& band = picture->bands[index];
+  sideBySide(bands_->bands.size(), [&](std::size_t index) {
+    const WebpBand& band = bands_->bands[index];
     auto* const top =
-        static_cast<std::uint8_t*>(image->pixels) + static_cast<std::size_t>(band.top) * image->pitch;
-    const std::size_t size = static_cast<std::size_t>(image->pitch) * band.height;
-    if (!WebPDecodeBGRAInto(band.bitstream.data(), band.bitstream.size(), top, size, image->pitch)) {
+        static_cast<std::uint8_t*>(image.pixels) + static_cast<std::size_t>(band.top) * image.pitch;
+    const std::size_t size = static_cast<std::size_t>(image.pitch) * band.height;
+    if (!WebPDecodeBGRAInto(band.bitstream.data(), band.bitstream.size(), top, size, image.pitch)) {
       damaged = true;
     }
   });
-  if (damaged) throw DataError(file, "is damaged");
-  return image;
+  if (damaged) throw DataError(file_, "is damaged");
 }
 
-}  // namespace
+Surface EncodedImage::decode() const {
+  if (bands_) {
+    // Fresh, so that the rows of bands left out are transparent.
+    Surface image = blankImage(*size(), format());
+    decodeInto(*image);
+    return image;
+  }
+  return decodeOther(file_);
+}
 
 Surface blankImage(PixelSize size, Uint32 format) {
   return Surface(made(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, format), "image"));
 }
 
-Surface decodeImage(const std::filesystem::path& file) {
-  if (std::optional<Surface> picture = decodeWebp(file)) return std::move(*picture);
+Surface decodeImage(const std::filesystem::path& file) { return EncodedImage(file).decode(); }
+
+Surface decodeOther(const std::filesystem::path& file) {
   // Left to itself, SDL_image starts its decoder on first use, which two threads must not do at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_WEBP);
   const Surface decoded(made(IMG_Load(file.c_str()), file));
@@ -136,6 +154,8 @@ std::span<std::uint32_t> pixelRow(const SDL_Surface& image, int y) {
   return {static_cast<std::uint32_t*>(image.pixels) + y * (image.pitch / sizeof(std::uint32_t)),
           static_cast<std::size_t>(image.w)};
 }
+
+void fitForFiltering(SDL_Surface& image) { spreadEdgeColours(image); }
 
 Surface resampled(Surface image, PixelSize size) {
   spreadEdgeColours(*image);

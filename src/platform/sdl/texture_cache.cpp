@@ -4,6 +4,9 @@
 #include <chrono>
 #include <future>
 #include <iterator>
+#include <limits>
+#include <memory>
+#include <string_view>
 #include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -41,12 +44,29 @@ Surface finished(Surface decoded, const PictureImage& image) {
   return pixels;
 }
 
+// SDL keeps an error text for each thread, and frees it by itself only in threads of its own making.
+struct ErrorText {
+  ~ErrorText() { SDL_TLSCleanup(); }
+};
+
 Surface decode(const std::filesystem::path& file, const PictureImage& image) {
-  // SDL keeps an error text for each thread, and frees it by itself only in threads of its own making.
-  struct ErrorText {
-    ~ErrorText() { SDL_TLSCleanup(); }
-  } errorText;
+  const ErrorText errorText;
   return finished(decodeImage(file), image);
+}
+
+// Into the pixels that `into` shows, which are a texture's, and answers those.
+Surface decodeInPlace(const std::shared_ptr<const EncodedImage>& file, Surface into) {
+  const ErrorText errorText;
+  file->decodeInto(*into);
+  fitForFiltering(*into);
+  return into;
+}
+
+// Only the software renderer's textures are the very pixels that it draws from: a graphics card's would
+// keep a copy of them beside its own.
+bool texturesAreWritable(SDL_Renderer& target) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&target, &info) == 0 && std::string_view(info.name) == "software";
 }
 
 // glibc hands each large block back to the system, and getting fresh pages for the next picture takes
@@ -72,7 +92,11 @@ void returnFreedPages() {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes)
-    : target_(target), library_(library), lettering_(library), budget_(budgetInBytes) {
+    : target_(target),
+      library_(library),
+      lettering_(library),
+      budget_(budgetInBytes),
+      texturesAreWritable_(texturesAreWritable(target)) {
   reuseLargeBlocks();
 }
 
@@ -80,7 +104,7 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
                                                         const std::vector<PictureImage>& coming) {
   ++frame_;
   for (const PictureImage& image : coming) {
-    if (const auto found = entries_.find(image); found != entries_.end()) found->second.lastShown = frame_;
+    if (const auto found = entries_.find(image); found != entries_.end()) found->second.lastComing = frame_;
   }
   std::vector<Image> missing;
   for (const Image& image : images) {
@@ -126,16 +150,36 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
   return loaded;
 }
 
+// A picture of the size that its file has is decoded straight into its texture where the renderer allows:
+// a layer of a scene at 1920 x 1280 would otherwise take fresh memory for its pixels, which the system
+// clears, and then a copy of them.
+TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) {
+  const std::filesystem::path file = library_.imageFile(*picture.picture);
+  if (texturesAreWritable_ && !picture.white) {
+    auto encoded = std::make_shared<const EncodedImage>(file);
+    if (encoded->size() == picture.size) {
+      const auto [width, height] = picture.size;
+      Texture texture(
+          made(SDL_CreateTexture(&target_, encoded->format(), SDL_TEXTUREACCESS_STREAMING, width, height),
+               "texture"));
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0)
+        throw DataError("texture", SDL_GetError());
+      Surface view(made(
+          SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, encoded->format()), "image"));
+      return {&picture, std::move(texture), inBackground(decodeInPlace, std::move(encoded), std::move(view))};
+    }
+  }
+  return {&picture, nullptr, inBackground(decode, file, picture)};
+}
+
 std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictures) {
-  struct Decoding {
-    const PictureImage* picture;
-    std::future<Surface> pixels;
-  };
   std::vector<Decoding> decoding;
   auto next = pictures.begin();
   while (next != pictures.end() || !decoding.empty()) {
     for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
-      decoding.push_back({&*next, inBackground(decode, library_.imageFile(*next->picture), *next)});
+      decoding.push_back(beginDecoding(*next));
     }
     // Whichever is done, or else the one begun last and likely smallest: the small ones are stored while
     // the largest is still being decoded, and only that one is left to store when it is done.
@@ -143,7 +187,13 @@ std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictur
       return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     if (done == decoding.end()) done = std::prev(decoding.end());
-    store(*done->picture, done->pixels.get());
+    const Surface pixels = done->pixels.get();
+    if (done->texture) {
+      SDL_UnlockTexture(done->texture.get());
+      keep(*done->picture, std::move(done->texture), *pixels);
+    } else {
+      store(*done->picture, pixels);
+    }
     decoding.erase(done);
   }
   return pictures.size();
@@ -173,19 +223,31 @@ std::size_t TextureCache::loadInTurn(const std::vector<PictureImage>& pictures) 
 }
 
 void TextureCache::store(const Image& image, const Surface& pixels) {
-  const std::size_t bytes = bytesOf({pixels->w, pixels->h});
+  keep(image, Texture(made(SDL_CreateTextureFromSurface(&target_, pixels.get()), "texture")), *pixels);
+}
+
+void TextureCache::keep(const Image& image, Texture texture, const SDL_Surface& pixels) {
+  const std::size_t bytes = bytesOf({pixels.w, pixels.h});
   makeRoom(bytes);
-  Texture texture(made(SDL_CreateTextureFromSurface(&target_, pixels.get()), "texture"));
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  entries_.emplace(image, Entry{std::move(texture), flatColour(*pixels), bytes, frame_});
+  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), bytes, frame_});
   held_ += bytes;
 }
 
 void TextureCache::makeRoom(std::size_t bytes) {
-  while (!entries_.empty() && held_ + bytes > budget_) {
-    const auto oldest =
-        std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastShown; });
-    if (oldest->second.lastShown == frame_) return;
+  while (held_ + bytes > budget_) {
+    // An animation of whole layers, a frame of which is a new picture of the screen's size, could hold
+    // hundreds of megabytes: its frames make room for each other once they go this far beyond the budget.
+    const bool keepComing = held_ + bytes <= budget_ + budget_ / 2;
+    const auto oldest = std::ranges::min_element(entries_, {}, [&](const auto& entry) {
+      const Entry& each = entry.second;
+      const bool kept = each.lastShown == frame_ || (keepComing && each.lastComing == frame_);
+      return kept ? std::numeric_limits<std::uint64_t>::max() : each.lastShown;
+    });
+    if (oldest == entries_.end() || oldest->second.lastShown == frame_ ||
+        (keepComing && oldest->second.lastComing == frame_)) {
+      return;
+    }
     held_ -= oldest->second.bytes;
     entries_.erase(oldest);
   }

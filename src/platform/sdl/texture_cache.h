@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -40,7 +41,7 @@ struct Fetched {
 };
 
 // The textures of what was shown lately. Those not shown for longest make room for new ones; only what
-// a single frame shows, with the other frames of the animations that it plays, can go beyond the budget.
+// a single frame shows, and the other frames of the animations that it plays, can go beyond the budget.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes);
@@ -48,8 +49,9 @@ class TextureCache {
   // The textures of one frame's images, in the same order, good until the next call. Nothing while the
   // file of one of them has not arrived: those that have are decoded meanwhile. Where there are no threads,
   // nothing either while some are still to be decoded: each call decodes a share of them.
-  // Those of `coming` that are held count as shown: a frame of an animation that plays is not let go of to
-  // make room for the next, only to be decoded again when it comes round.
+  // Those of `coming` that are held are kept beyond the budget, up to half as much again: a frame of an
+  // animation that plays is not let go of to make room for the next, only to be decoded again when it comes
+  // round.
   std::optional<std::vector<Fetched>> fetch(const std::vector<Image>& images,
                                             const std::vector<PictureImage>& coming = {});
   // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
@@ -63,13 +65,17 @@ class TextureCache {
     std::optional<std::uint32_t> flat;
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
+    std::uint64_t lastComing = 0;  // as a frame to come of an animation that plays
   };
 
+  struct Decoding;
+  Decoding beginDecoding(const PictureImage& picture);
   // Each returns how many of the pictures, from the first, it decoded.
   std::size_t loadPictures(const std::vector<PictureImage>& pictures);
   std::size_t loadSideBySide(const std::vector<PictureImage>& pictures);
   std::size_t loadInTurn(const std::vector<PictureImage>& pictures);
   void store(const Image& image, const Surface& pixels);
+  void keep(const Image& image, Texture texture, const SDL_Surface& pixels);
   void makeRoom(std::size_t bytes);
 
   SDL_Renderer& target_;
@@ -80,12 +86,21 @@ class TextureCache {
   std::size_t held_ = 0;
   std::uint64_t frame_ = 0;
   bool awaitingFiles_ = false;
+  const bool texturesAreWritable_;
   // A picture whose file is decoded and which is still to be resampled, where they are done in turn.
   struct HalfDecoded {
     PictureImage image;
     Surface pixels;
   };
   std::optional<HalfDecoded> halfDecoded_;
+};
+
+// A picture being decoded beside the renderer's thread: into its texture's pixels, which are locked until it
+// is done, or else into pixels of its own.
+struct TextureCache::Decoding {
+  const PictureImage* picture;
+  Texture texture;
+  std::future<Surface> pixels;  // its own, or a view of the texture's
 };
 
 }  // namespace zv::sdl

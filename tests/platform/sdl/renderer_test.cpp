@@ -259,23 +259,24 @@ TEST_F(RendererTest, TexturesStayUnderTheBudgetUnlessOneFrameNeedsMore) {
   EXPECT_THAT(camera->pixel(510, 10), Near(red));
 }
 
-TEST_F(RendererTest, AnAnimationThatPlaysKeepsEveryFrameHeldBeyondTheBudgetUntilItStops) {
-  constexpr std::size_t onePicture = 100 * 100 * 4;
-  Renderer& renderer = camera.emplace(library, playAreaAt(1), 3 * onePicture).renderer();
-  Clip& counter = add("counter");
-  const auto playRound = [&] {
-    for (int frame = 0; frame < counter.totalFrames(); ++frame, display.runFrame())
-      renderer.draw(display.stage);
-  };
-  playRound();
-  playRound();
-  EXPECT_EQ(renderer.textures().bytesHeld(), 20 * onePicture);
+TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByHalfAsMuchAgainUntilItStops) {
+  constexpr std::size_t onePicture = 100 * 100 * 4, frames = 20;
+  const struct {
+    std::size_t budget, held;
+  } cases[] = {{16 * onePicture, frames * onePicture}, {4 * onePicture, 6 * onePicture}};
+  for (const auto& [budget, held] : cases) {
+    Renderer& renderer = camera.emplace(library, playAreaAt(1), budget).renderer();
+    Clip& counter = add("counter");
+    for (std::size_t frame = 0; frame < 2 * frames; ++frame, display.runFrame()) renderer.draw(display.stage);
+    EXPECT_EQ(renderer.textures().bytesHeld(), held) << budget;
 
-  counter.stop();
-  add("flag", {500, 0});
-  renderer.draw(display.stage);
-  EXPECT_LE(renderer.textures().bytesHeld(), 3 * onePicture);
-  EXPECT_THAT(camera->pixel(510, 10), Near(red));
+    counter.stop();
+    Clip& flag = add("flag", {500, 0});
+    renderer.draw(display.stage);
+    EXPECT_LE(renderer.textures().bytesHeld(), budget);
+    EXPECT_THAT(camera->pixel(510, 10), Near(red));
+    counter.visible = flag.visible = false;
+  }
 }
 
 // Files that a host brings later: an image is not here until it is let in, and each one asked after is
