@@ -50,8 +50,9 @@ struct Library::Contents {
   };
 
   // Symbols asked for lately stay loaded though nobody holds them, such as the balloons' pages, which each
-  // balloon asks for anew.
-  static constexpr std::size_t keptLately = 32;
+  // balloon asks for anew, and the many that a battle shows a few at a time: reading one again takes a
+  // frame a hundred microseconds, mostly in its checksum. Even the largest 256 come to a few megabytes.
+  static constexpr std::size_t keptLately = 256;
 
   std::shared_ptr<const DataFiles> data;
   fs::path folder;

@@ -55,10 +55,10 @@ void ordinaryFrame(benchmark::State& state) {
   for (auto& [times, id] : visits | std::views::take(runAgain)) {
     std::ranges::transform(times, timeFrames(id), times.begin(), std::ranges::min);
   }
-  Worst slowest;
-  for (const auto& visit : visits) slowest.consider(slowestFrame(visit), visit.second);
-  state.counters["slowest_frame_ms"] = slowest.milliseconds;
-  state.SetLabel("aim: under 41 ms; " + slowest.where());
+  std::vector<std::pair<double, SceneId>> times;
+  for (const auto& visit : visits) times.emplace_back(slowestFrame(visit), visit.second);
+  state.counters["slowest_frame_ms"] = std::ranges::max(times).first;
+  state.SetLabel("aim: under 41 ms; slowest in scenes " + slowest(times, runAgain));
 }
 BENCHMARK(ordinaryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

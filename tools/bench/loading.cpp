@@ -44,18 +44,6 @@ Switch fastest(SceneId id) {
   return *std::ranges::min_element(times, {}, &Switch::milliseconds);
 }
 
-// The slowest few switches, slowest first, as "89: 68.9 ms, 93: 49.0 ms", so a report can name them.
-std::string slowest(std::vector<std::pair<double, SceneId>> times, std::size_t few) {
-  std::ranges::sort(times, std::greater{});
-  std::string list;
-  for (const auto& [time, id] : times | std::views::take(few)) {
-    char entry[32];
-    std::snprintf(entry, sizeof entry, "%s%d: %.1f ms", list.empty() ? "" : ", ", static_cast<int>(id), time);
-    list += entry;
-  }
-  return list;
-}
-
 void sceneSwitch(benchmark::State& state) {
   std::vector<std::pair<double, SceneId>> times, withoutDrawing;
   for (auto _ : state) {

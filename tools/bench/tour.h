@@ -1,7 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <ranges>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "drive/session.h"
 #include "support/arrange.h"
@@ -39,6 +45,18 @@ double millisecondsOf(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The slowest few scenes, slowest first, as "89: 68.9 ms, 93: 49.0 ms", so a report can name them.
+inline std::string slowest(std::vector<std::pair<double, SceneId>> times, std::size_t few) {
+  std::ranges::sort(times, std::greater{});
+  std::string list;
+  for (const auto& [time, id] : times | std::views::take(few)) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%s%d: %.1f ms", list.empty() ? "" : ", ", static_cast<int>(id), time);
+    list += entry;
+  }
+  return list;
 }
 
 // The highest of some times, and the scene that it was taken in.

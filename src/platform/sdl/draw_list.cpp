@@ -36,8 +36,16 @@ void DrawList::picture(const Frame& frame, const Pose& pose, std::span<const Fra
   if (!frame.picture || !pose.matrix(frame.bounds).overlaps(viewport_.inSight)) return;
   const double density = densityFor(pose, pixelsPerPoint);
   add(imageOf(frame, density, pose), frame.bounds, density, unchanged, pose);
-  for (const Frame& next : playing) {
-    if (next.picture && next.picture != frame.picture) coming.push_back(imageOf(next, density, pose));
+  for (const Frame& other : playing) {
+    if (other.picture && other.picture != frame.picture) coming.push_back(imageOf(other, density, pose));
+  }
+  // After the frame shown, round the loop.
+  const std::size_t shown = &frame - playing.data();
+  for (std::size_t step = 1; step < playing.size(); ++step) {
+    const Frame& other = playing[(shown + step) % playing.size()];
+    if (other.picture == frame.picture) continue;
+    if (other.picture) next.push_back(imageOf(other, density, pose));
+    break;
   }
 }
 

@@ -28,8 +28,9 @@ class DrawList : public Painter {
   std::vector<Image> images;
   std::vector<Stamp> stamps;
 
-  // Pictures of the animations playing that this frame does not show, at the size that they will be shown.
-  std::vector<PictureImage> coming;
+  // Pictures of the animations playing that this frame does not show, at the size that they will be shown;
+  // and of those, the one that each shows next.
+  std::vector<PictureImage> coming, next;
 
   void picture(const Frame& frame, const Pose& pose, std::span<const Frame> playing) override;
   void text(const std::string& text, const TextStyle& style, const Rect& box, const Pose& pose) override;

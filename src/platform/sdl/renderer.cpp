@@ -209,6 +209,8 @@ bool Renderer::draw(const Node& stage) {
   DrawList list(view);
   stage.paint(list);
   if (!drawList(list.images, list.stamps, view, list.coming)) return false;
+  // While the game waits for its next frame.
+  textures_.prepare(list.next);
   last_ = {std::move(list.images), std::move(list.stamps)};
   return true;
 }

@@ -126,6 +126,8 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
       allHere = false;
     }
   }
+  collectPrepared();
+  collectPrepared(pictures);
   // The largest first, so that the small ones fill the time that those take.
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
   const bool allDecoded = loadPictures(pictures) == pictures.size();
@@ -187,16 +189,56 @@ std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictur
       return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     if (done == decoding.end()) done = std::prev(decoding.end());
-    const Surface pixels = done->pixels.get();
-    if (done->texture) {
-      SDL_UnlockTexture(done->texture.get());
-      keep(*done->picture, std::move(done->texture), *pixels);
-    } else {
-      store(*done->picture, pixels);
-    }
+    finish(*done);
     decoding.erase(done);
   }
   return pictures.size();
+}
+
+void TextureCache::finish(Decoding& decoding) {
+  const Surface pixels = decoding.pixels.get();
+  if (decoding.texture) {
+    SDL_UnlockTexture(decoding.texture.get());
+    keep(*decoding.picture, std::move(decoding.texture), *pixels);
+  } else {
+    store(*decoding.picture, pixels);
+  }
+}
+
+void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
+  if (!hostHasThreads) return;
+  collectPrepared();
+  for (const PictureImage& picture : pictures) {
+    if (preparing_.size() >= decodersAtOnce) return;
+    if (entries_.contains(picture) || preparing_.contains(picture) ||
+        !library_.hasArrived(*picture.picture)) {
+      continue;
+    }
+    makeRoom(bytesOf(picture.size));
+    const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
+    begun->second.picture = &begun->first;
+  }
+}
+
+void TextureCache::collectPrepared() {
+  for (auto each = preparing_.begin(); each != preparing_.end();) {
+    if (each->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++each;
+      continue;
+    }
+    finish(each->second);
+    each = preparing_.erase(each);
+  }
+}
+
+void TextureCache::collectPrepared(std::vector<PictureImage>& images) {
+  std::erase_if(images, [&](const PictureImage& image) {
+    const auto found = preparing_.find(image);
+    if (found == preparing_.end()) return false;
+    finish(found->second);
+    preparing_.erase(found);
+    return true;
+  });
 }
 
 std::size_t TextureCache::loadInTurn(const std::vector<PictureImage>& pictures) {

@@ -54,6 +54,10 @@ class TextureCache {
   // round.
   std::optional<std::vector<Fetched>> fetch(const std::vector<Image>& images,
                                             const std::vector<PictureImage>& coming = {});
+  // Starts decoding, beside the game, those of the pictures that are neither held nor on their way, while
+  // fewer than a few are: what the next frames are likely to show, decoded while the game waits for them.
+  // Where there are no threads, nothing: a decode put off would only be done once it is shown.
+  void prepare(const std::vector<PictureImage>& pictures);
   // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
   bool awaitingFiles() const { return awaitingFiles_; }
 
@@ -68,8 +72,18 @@ class TextureCache {
     std::uint64_t lastComing = 0;  // as a frame to come of an animation that plays
   };
 
-  struct Decoding;
+  // A picture being decoded beside the renderer's thread: into its texture's pixels, which are locked until
+  // it is done, or else into pixels of its own.
+  struct Decoding {
+    const PictureImage* picture;
+    Texture texture;
+    std::future<Surface> pixels;  // its own, or a view of the texture's; done with before the texture
+  };
   Decoding beginDecoding(const PictureImage& picture);
+  void finish(Decoding& decoding);
+  // Keeps the pictures that `prepare` began and that are done, or those that `images` shows, done or not.
+  void collectPrepared();
+  void collectPrepared(std::vector<PictureImage>& images);
   // Each returns how many of the pictures, from the first, it decoded.
   std::size_t loadPictures(const std::vector<PictureImage>& pictures);
   std::size_t loadSideBySide(const std::vector<PictureImage>& pictures);
@@ -93,14 +107,7 @@ class TextureCache {
     Surface pixels;
   };
   std::optional<HalfDecoded> halfDecoded_;
-};
-
-// A picture being decoded beside the renderer's thread: into its texture's pixels, which are locked until it
-// is done, or else into pixels of its own.
-struct TextureCache::Decoding {
-  const PictureImage* picture;
-  Texture texture;
-  std::future<Surface> pixels;  // its own, or a view of the texture's
+  std::map<PictureImage, Decoding> preparing_;
 };
 
 }  // namespace zv::sdl
