@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -30,6 +31,10 @@ class Platform {
   Display display{library};
   Random random;
   const std::filesystem::path recordFolder;
+
+  // The large pictures that the scenes which the player may go to next show first, frame 1 of each symbol:
+  // a host decodes them while the game waits for its frames, so that a switch finds them ready.
+  std::vector<ArtName> foreseen;
 
   Signal<> backKey;
   // The game went to the background, or its window was closed.

@@ -1,6 +1,9 @@
 // The world object's scene switch, and the zone music that goes with it.
 
+#include <algorithm>
+
 #include "shell/custommusic.h"
+#include "shell/first_pictures.h"
 #include "shell/scene.h"
 #include "shell/scene_registry.h"
 #include "shell/scene_traits.h"
@@ -19,6 +22,20 @@ void takeOn(WorldState& state, const SceneTraits& traits) {
   state.musicselect = ownSong ? static_cast<int>(traits.id) : traits.music;
 }
 
+// The large pictures of the scenes that the player may go to from the one he is in: by its ways out, and
+// back where he came from.
+std::vector<ArtName> foreseenFrom(const Scene& scene, SceneId cameFrom) {
+  std::vector<SceneId> next = scene.leadsTo();
+  next.push_back(cameFrom);
+  std::vector<ArtName> pictures;
+  for (const SceneId id : next) {
+    for (const ArtName name : firstPictures(id)) {
+      if (std::ranges::find(pictures, name) == pictures.end()) pictures.push_back(name);
+    }
+  }
+  return pictures;
+}
+
 }  // namespace
 
 void zelvane::scenechange(SceneId id, Point entry) {
@@ -35,6 +52,7 @@ void zelvane::scenechange(SceneId id, Point entry) {
 
   lastEntry_ = entry;
   setReturnPoint(entry);
+  cameFrom_ = scene;
   takeOn(*this, traits);
   if (carrying() && traits.item == SceneTraits::Item::Carried) Inventory(inventory, entry + carryOffset());
   Inventorybg.visible = true;
@@ -42,9 +60,12 @@ void zelvane::scenechange(SceneId id, Point entry) {
   replaceScene(scenes_.find(id)->make(*this, entry));
   fadeit();
   current_->begin();
+  foresee();
 
   if (!std::exchange(fromload, false) && !isminigame) autosave.emit();
 }
+
+void zelvane::foresee() { platform.foreseen = foreseenFrom(*current_, cameFrom_); }
 
 void zelvane::startgame() {
   const SceneRegistry::Entry* title = scenes_.find(SceneId::Title);

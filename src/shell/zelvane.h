@@ -41,6 +41,9 @@ class zelvane : public WorldState {
   Scene& currentScene() const { return *current_; }
   // The only way from one scene to the next. An id without a class re-enters the current scene.
   void scenechange(SceneId id, Point entry);
+  // Tells the host what the scenes that the player may go to next show first, by the nearest way out first,
+  // for it to decode ahead.
+  void foresee();
   void startgame();
   // The new-game reset. It keeps the settings, the unlocked minigames and the pick-up reminder.
   void init();
@@ -89,6 +92,7 @@ class zelvane : public WorldState {
   Node bars_;
   std::unique_ptr<Scene> current_;
   Point lastEntry_;
+  SceneId cameFrom_ = SceneId::Title;
   Subscription deactivation_;
 };
 

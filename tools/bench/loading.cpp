@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -10,6 +13,7 @@
 
 #include "bench/tour.h"
 #include "platform/sdl/camera.h"
+#include "shell/walk/walk_scene.h"
 
 namespace zv::bench {
 namespace {
@@ -19,17 +23,56 @@ struct Switch {
   double drawing = 0;       // of that, drawing the picture once all is decoded
 };
 
-// From the switch, with its autosave, to the new scene's first picture at 1920 x 1280, none of it decoded
-// yet. The picture is drawn by the processor, as no graphics card is at hand, which costs much more than a
-// card would for a full-screen layer seen through or a shade over the screen: so the same picture is drawn
-// again, and that second drawing's time is given too.
-Switch timeSwitch(SceneId id) {
+// Where the player stands just before he takes a way into a scene: in a scene with an exit that leads
+// there, at the place of coming in that lies nearest that exit.
+struct WayIn {
+  SceneId from;
+  Point standing;
+};
+
+double distance(Point point, const Rect& box) {
+  return std::hypot(std::max({box.left - point.x, 0.0, point.x - box.right}),
+                    std::max({box.top - point.y, 0.0, point.y - box.bottom}));
+}
+
+std::map<SceneId, WayIn> waysIn() {
+  std::map<SceneId, WayIn> ways;
+  Session session;
+  for (const SceneId id : everyScene()) {
+    visit(session, id);
+    const auto* scene = dynamic_cast<const WalkScene*>(&session.scene());
+    if (!scene) continue;
+    const auto arrivals = allScenes().find(id)->arrivals;
+    for (const Exit& exit : scene->exits()) {
+      const Point nearest =
+          *std::ranges::min_element(arrivals, {}, [&](Point at) { return distance(at, exit.zone); });
+      ways.try_emplace(exit.to, WayIn{id, nearest});
+    }
+  }
+  return ways;
+}
+
+// From the switch, with its autosave, to the new scene's first picture at 1920 x 1280, after a second of
+// frames at the way into it, each drawn and followed by what the host decodes ahead while it waits. The
+// picture is drawn by the processor, as no graphics card is at hand, which costs much more than a card would
+// for a full-screen layer seen through or a shade over the screen: so the same picture is drawn again, and
+// that second drawing's time is given too.
+Switch timeSwitch(SceneId id, std::optional<WayIn> way) {
   Session session;
   sdl::Camera camera(session.platform().library, sdl::playAreaAt(pixelsPerPoint));
   const auto draw = [&] {
     camera.renderer().draw(session.platform().display.stage);
     benchmark::DoNotOptimize(camera.pixel(0, 0));
   };
+  if (way) {
+    pickStartingLineUps(session.world());
+    session.enter(way->from, way->standing);
+    for (int frame = 0; frame < framesPerSecond; ++frame) {
+      session.frames();
+      draw();
+      camera.renderer().foresee(session.platform().foreseen);
+    }
+  }
   Switch timed;
   timed.milliseconds = millisecondsOf([&] {
     visit(session, id);
@@ -39,16 +82,18 @@ Switch timeSwitch(SceneId id) {
   return timed;
 }
 
-Switch fastest(SceneId id) {
-  const Switch times[] = {timeSwitch(id), timeSwitch(id), timeSwitch(id)};
+Switch fastest(SceneId id, std::optional<WayIn> way) {
+  const Switch times[] = {timeSwitch(id, way), timeSwitch(id, way)};
   return *std::ranges::min_element(times, {}, &Switch::milliseconds);
 }
 
 void sceneSwitch(benchmark::State& state) {
   std::vector<std::pair<double, SceneId>> times, withoutDrawing;
+  const std::map<SceneId, WayIn> from = waysIn();
   for (auto _ : state) {
     for (const SceneId id : everyScene()) {
-      const Switch timed = fastest(id);
+      const auto way = from.find(id);
+      const Switch timed = fastest(id, way == from.end() ? std::nullopt : std::optional(way->second));
       times.emplace_back(timed.milliseconds, id);
       withoutDrawing.emplace_back(timed.milliseconds - timed.drawing, id);
     }
@@ -58,8 +103,10 @@ void sceneSwitch(benchmark::State& state) {
   state.counters["mean_ms"] = total / static_cast<double>(times.size());
   state.counters["worst_ms"] = std::ranges::max(times).first;
   state.counters["worst_but_drawing_ms"] = std::ranges::max(withoutDrawing).first;
-  state.SetLabel("aim: under 41 ms; slowest in scenes " + slowest(times, 8) + "; but for drawing, " +
-                 slowest(withoutDrawing, 3));
+  const std::size_t cold = times.size() - from.size();
+  state.SetLabel("aims: worst under 41 ms, mean under 20 ms; " + std::to_string(cold) +
+                 " entered with no exit leading in; slowest in scenes " + slowest(times, 8) +
+                 "; but for drawing, " + slowest(withoutDrawing, 3));
 }
 BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 

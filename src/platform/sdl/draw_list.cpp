@@ -26,25 +26,26 @@ double DrawList::densityFor(const Pose& pose, double highest) const {
   return std::min(highest, viewport_.scale * std::exp2(std::ceil(std::log2(nodeScale) - roundingSlack)));
 }
 
-PictureImage DrawList::imageOf(const Frame& frame, double density, const Pose& pose) {
+PictureImage DrawList::imageOf(const Frame& frame, double density, bool white) {
   const PixelSize size{pixelsFor(frame.bounds.width(), density), pixelsFor(frame.bounds.height(), density)};
   const std::size_t key = std::hash<std::string>{}(frame.picture->id);
-  return {frame.picture, key, size, pose.tint.has_value()};
+  return {frame.picture, key, size, white};
 }
 
 void DrawList::picture(const Frame& frame, const Pose& pose, std::span<const Frame> playing) {
   if (!frame.picture || !pose.matrix(frame.bounds).overlaps(viewport_.inSight)) return;
   const double density = densityFor(pose, pixelsPerPoint);
-  add(imageOf(frame, density, pose), frame.bounds, density, unchanged, pose);
+  const bool white = pose.tint.has_value();
+  add(imageOf(frame, density, white), frame.bounds, density, unchanged, pose);
   for (const Frame& other : playing) {
-    if (other.picture && other.picture != frame.picture) coming.push_back(imageOf(other, density, pose));
+    if (other.picture && other.picture != frame.picture) coming.push_back(imageOf(other, density, white));
   }
   // After the frame shown, round the loop.
   const std::size_t shown = &frame - playing.data();
   for (std::size_t step = 1; step < playing.size(); ++step) {
     const Frame& other = playing[(shown + step) % playing.size()];
     if (other.picture == frame.picture) continue;
-    if (other.picture) next.push_back(imageOf(other, density, pose));
+    if (other.picture) next.push_back(imageOf(other, density, white));
     break;
   }
 }

@@ -32,6 +32,9 @@ class DrawList : public Painter {
   // and of those, the one that each shows next.
   std::vector<PictureImage> coming, next;
 
+  // A frame's picture as an image of so many pixels to a point.
+  static PictureImage imageOf(const Frame& frame, double density, bool white = false);
+
   void picture(const Frame& frame, const Pose& pose, std::span<const Frame> playing) override;
   void text(const std::string& text, const TextStyle& style, const Rect& box, const Pose& pose) override;
   void beginMasked(const Node& mask) override;
@@ -39,7 +42,6 @@ class DrawList : public Painter {
 
  private:
   double densityFor(const Pose& pose, double highest) const;
-  static PictureImage imageOf(const Frame& frame, double density, const Pose& pose);
   void add(Image image, const Rect& box, double density, Colour colour, const Pose& pose);
 
   const Viewport& viewport_;

@@ -49,7 +49,10 @@ void runInWindow(Platform& platform) {
       platform.runFrame();
       speaker.play(platform.audio);
     }
-    if (frames > 0) window.show(platform.display.stage);
+    if (frames > 0) {
+      window.show(platform.display.stage);
+      window.foresee(platform.foreseen);
+    }
     routeEventsUntil(pacer.nextFrame(), router, window, platform);
   }
 }

@@ -249,6 +249,17 @@ bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& st
   return true;
 }
 
+void Renderer::foresee(const std::vector<ArtName>& symbols) {
+  const double density = viewport().scale;
+  std::vector<std::shared_ptr<const Symbol>> held;  // while their pictures' files are looked for
+  std::vector<PictureImage> pictures;
+  for (const ArtName name : symbols) {
+    const Frame& first = held.emplace_back(library_.share(name))->frames.front();
+    if (first.picture) pictures.push_back(DrawList::imageOf(first, density));
+  }
+  textures_.foresee(pictures);
+}
+
 void Renderer::wash(const Rect& box, Colour colour, double alpha) {
   const SDL_Rect place = wholePixels(viewport().toPixels(box));
   SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);

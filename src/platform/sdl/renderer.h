@@ -11,18 +11,22 @@ namespace zv::sdl {
 // do.
 class Renderer {
  public:
-  // Room for five full-screen layers at 1920 x 1280: most of the scene left behind stays, so that going back
-  // through a door decodes little, and the whole game's tour stays under 200 MB.
-  static constexpr std::size_t usualBudget = 48 << 20;
+  // Room for six full-screen layers at 1920 x 1280: a scene's own, and beside them some of those of the
+  // scenes it leads to, decoded ahead, or of the scene left behind, so that going back through a door decodes
+  // little. The whole game's tour then stays under 200 MB.
+  static constexpr std::size_t usualBudget = 64 << 20;
 
   Renderer(SDL_Renderer& target, const Library& library, std::size_t textureBudget = usualBudget)
-      : target_(target), textures_(target, library, textureBudget) {}
+      : target_(target), library_(library), textures_(target, library, textureBudget) {}
 
   // Replaces the target's whole picture. Leaves it as it was, and answers false, while the file of a
   // picture to be drawn has not arrived or the picture is still to be decoded (see TextureCache::fetch).
   bool draw(const Node& stage);
   // Draws the last picture that `draw` made whole again, with `over` on top: a sign while the host waits.
   bool drawLastWith(const Node& over);
+  // Decodes, beside the game, frame 1 of each of these symbols as an unscaled clip shows it, while there is
+  // room for them beside what was shown lately: what the next scene is likely to show first.
+  void foresee(const std::vector<ArtName>& symbols);
   // Lays a see-through colour over a box of the play area.
   void wash(const Rect& box, Colour colour, double alpha);
 
@@ -40,6 +44,7 @@ class Renderer {
   };
 
   SDL_Renderer& target_;
+  const Library& library_;
   TextureCache textures_;
   Shown last_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <limits>
@@ -203,6 +204,10 @@ void TextureCache::finish(Decoding& decoding) {
   } else {
     store(*decoding.picture, pixels);
   }
+  if (!decoding.foreseen) return;
+  Entry& entry = entries_.at(*decoding.picture);
+  entry.lastShown = 0;
+  entry.lastForeseen = frame_;
 }
 
 void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
@@ -218,6 +223,45 @@ void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
     const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
     begun->second.picture = &begun->first;
   }
+}
+
+void TextureCache::foresee(const std::vector<PictureImage>& pictures) {
+  if (!hostHasThreads) return;
+  collectPrepared();
+  for (std::size_t place = 0; place < pictures.size(); ++place) {
+    if (const auto found = entries_.find(pictures[place]); found != entries_.end()) {
+      found->second.lastForeseen = frame_;
+      found->second.foreseenAs = place;
+    }
+  }
+  for (std::size_t place = 0; place < pictures.size(); ++place) {
+    const PictureImage& picture = pictures[place];
+    if (preparing_.size() >= decodersAtOnce) return;
+    if (entries_.contains(picture) || preparing_.contains(picture) ||
+        !library_.hasArrived(*picture.picture)) {
+      continue;
+    }
+    if (!roomForeseen(bytesOf(picture.size), place)) return;
+    const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
+    begun->second.picture = &begun->first;
+    begun->second.foreseen = true;
+  }
+}
+
+// Beside what the scene shows, only what is likelier to be shown than the picture at `place` stays.
+bool TextureCache::roomForeseen(std::size_t bytes, std::size_t place) {
+  // Two seconds: what the scene shows now stays, even what blinks.
+  constexpr std::uint64_t aWhile = 48;
+  for (const auto& [image, decoding] : preparing_) bytes += bytesOf(decoding.picture->size);
+  while (held_ + bytes > budget_) {
+    if (!letGoOfOldest([&](const Entry& each) {
+          const bool likelier = each.lastForeseen == frame_ && each.foreseenAs < place;
+          return each.lastShown + aWhile >= frame_ || likelier || each.lastComing == frame_;
+        })) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void TextureCache::collectPrepared() {
@@ -280,19 +324,23 @@ void TextureCache::makeRoom(std::size_t bytes) {
   while (held_ + bytes > budget_) {
     // An animation of whole layers, a frame of which is a new picture of the screen's size, could hold
     // hundreds of megabytes: its frames make room for each other once they go this far beyond the budget.
-    const bool keepComing = held_ + bytes <= budget_ + budget_ / 2;
-    const auto oldest = std::ranges::min_element(entries_, {}, [&](const auto& entry) {
-      const Entry& each = entry.second;
-      const bool kept = each.lastShown == frame_ || (keepComing && each.lastComing == frame_);
-      return kept ? std::numeric_limits<std::uint64_t>::max() : each.lastShown;
-    });
-    if (oldest == entries_.end() || oldest->second.lastShown == frame_ ||
-        (keepComing && oldest->second.lastComing == frame_)) {
+    const bool keepComing = held_ + bytes <= budget_ + budget_ / 4;
+    if (!letGoOfOldest([&](const Entry& each) {
+          return each.lastShown == frame_ || (keepComing && each.lastComing == frame_);
+        })) {
       return;
     }
-    held_ -= oldest->second.bytes;
-    entries_.erase(oldest);
   }
+}
+
+bool TextureCache::letGoOfOldest(const std::function<bool(const Entry&)>& kept) {
+  const auto oldest = std::ranges::min_element(entries_, {}, [&](const auto& entry) {
+    return kept(entry.second) ? std::numeric_limits<std::uint64_t>::max() : entry.second.lastShown;
+  });
+  if (oldest == entries_.end() || kept(oldest->second)) return false;
+  held_ -= oldest->second.bytes;
+  entries_.erase(oldest);
+  return true;
 }
 
 }  // namespace zv::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -49,7 +50,7 @@ class TextureCache {
   // The textures of one frame's images, in the same order, good until the next call. Nothing while the
   // file of one of them has not arrived: those that have are decoded meanwhile. Where there are no threads,
   // nothing either while some are still to be decoded: each call decodes a share of them.
-  // Those of `coming` that are held are kept beyond the budget, up to half as much again: a frame of an
+  // Those of `coming` that are held are kept beyond the budget, by up to a quarter of it: a frame of an
   // animation that plays is not let go of to make room for the next, only to be decoded again when it comes
   // round.
   std::optional<std::vector<Fetched>> fetch(const std::vector<Image>& images,
@@ -58,6 +59,10 @@ class TextureCache {
   // fewer than a few are: what the next frames are likely to show, decoded while the game waits for them.
   // Where there are no threads, nothing: a decode put off would only be done once it is shown.
   void prepare(const std::vector<PictureImage>& pictures);
+  // The same for pictures that may be shown later, such as those of the next scene, the likeliest first, in
+  // the room that those not shown for a while, and those less likely, leave under the budget. They are the
+  // first to make room for what is shown.
+  void foresee(const std::vector<PictureImage>& pictures);
   // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
   bool awaitingFiles() const { return awaitingFiles_; }
 
@@ -70,6 +75,8 @@ class TextureCache {
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
     std::uint64_t lastComing = 0;  // as a frame to come of an animation that plays
+    std::uint64_t lastForeseen = 0;
+    std::size_t foreseenAs = 0;  // its place in the last list foreseen, the likeliest first
   };
 
   // A picture being decoded beside the renderer's thread: into its texture's pixels, which are locked until
@@ -78,6 +85,7 @@ class TextureCache {
     const PictureImage* picture;
     Texture texture;
     std::future<Surface> pixels;  // its own, or a view of the texture's; done with before the texture
+    bool foreseen = false;
   };
   Decoding beginDecoding(const PictureImage& picture);
   void finish(Decoding& decoding);
@@ -91,6 +99,10 @@ class TextureCache {
   void store(const Image& image, const Surface& pixels);
   void keep(const Image& image, Texture texture, const SDL_Surface& pixels);
   void makeRoom(std::size_t bytes);
+  // Makes room for a foreseen picture with those not shown for a while alone; false if they leave too little.
+  bool roomForeseen(std::size_t bytes, std::size_t place);
+  // Lets go of the entry not shown for longest of those that are not to be kept; false if there is none.
+  bool letGoOfOldest(const std::function<bool(const Entry&)>& kept);
 
   SDL_Renderer& target_;
   const Library& library_;

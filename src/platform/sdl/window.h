@@ -12,6 +12,8 @@ class Window {
   // False, and showing what it showed before, while a picture to be shown has not arrived, or, where there
   // are no threads, is still being decoded.
   bool show(const Node& stage);
+  // See Renderer::foresee.
+  void foresee(const std::vector<ArtName>& symbols) { renderer_.foresee(symbols); }
   // Whether the last picture that could not be shown waits for a file, and not only for decoding.
   bool awaitsFiles() const { return renderer_.textures().awaitingFiles(); }
   // The last picture that `show` showed, with `over` on top; false if even that cannot be drawn.

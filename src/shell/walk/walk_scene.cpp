@@ -2,6 +2,9 @@
 
 #include "shell/walk/walk_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/walk/dorg_fetch.h"
 
 namespace zv {
@@ -79,6 +82,9 @@ bool WalkScene::walking() const {
 }
 
 void WalkScene::updateScene() {
+  // Twice a second, as he walks towards one way out or another.
+  constexpr int framesBetweenForesights = 12;
+  if (display.frameCount() % framesBetweenForesights == 0) world.foresee();
   beforeWalk();
   if (!gone()) updateSongHook();
   if (!gone()) updateFetch();
@@ -115,6 +121,24 @@ void WalkScene::updateSilhouettes() {
   if (foregrounds_.empty()) return;
   items.updateShadows(foregrounds_);
   Shadguy.follow(dood, foregrounds_);
+}
+
+// Nearest first: the way he is heading is likely the one he is close to.
+std::vector<SceneId> WalkScene::leadsTo() const {
+  const Point here = dood.position();
+  const auto away = [&](const Exit& exit) {
+    const Rect& zone = exit.zone;
+    return std::hypot(std::max({zone.left - here.x, 0.0, here.x - zone.right}),
+                      std::max({zone.top - here.y, 0.0, here.y - zone.bottom}));
+  };
+  std::vector<const Exit*> nearest;
+  for (const Exit& exit : exits_) nearest.push_back(&exit);
+  std::ranges::stable_sort(nearest, {}, [&](const Exit* exit) { return away(*exit); });
+  std::vector<SceneId> scenes;
+  for (const Exit* exit : nearest) {
+    if (std::ranges::find(scenes, exit->to) == scenes.end()) scenes.push_back(exit->to);
+  }
+  return scenes;
 }
 
 }  // namespace zv

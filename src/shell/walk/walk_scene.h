@@ -51,6 +51,7 @@ class WalkScene : public Scene {
   Clip* carriedHere() const { return carriedItemShows ? world.carriedClip() : nullptr; }
 
   void getgoing() override;
+  std::vector<SceneId> leadsTo() const override;
 
  protected:
   // Building.

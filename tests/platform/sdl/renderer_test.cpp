@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "bake/art/bake_art.h"
 #include "platform/bitmap.h"
@@ -14,6 +16,7 @@ namespace zv::sdl {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr const char* sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
   <g data-symbol="paper"><rect width="200" height="200" fill="#fff"/></g>
@@ -259,12 +262,12 @@ TEST_F(RendererTest, TexturesStayUnderTheBudgetUnlessOneFrameNeedsMore) {
   EXPECT_THAT(camera->pixel(510, 10), Near(red));
 }
 
-TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByHalfAsMuchAgainUntilItStops) {
+TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByAQuarterUntilItStops) {
   constexpr std::size_t onePicture = 100 * 100 * 4, frames = 20;
   const struct {
     std::size_t budget, least, most;
   } cases[] = {{16 * onePicture, frames * onePicture, frames * onePicture},
-               {4 * onePicture, 5 * onePicture, 6 * onePicture}};
+               {8 * onePicture, 9 * onePicture, 10 * onePicture}};
   for (const auto& [budget, least, most] : cases) {
     Renderer& renderer = camera.emplace(library, playAreaAt(1), budget).renderer();
     Clip& counter = add("counter");
@@ -278,6 +281,24 @@ TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByHalfAsMu
     EXPECT_LE(renderer.textures().bytesHeld(), budget);
     EXPECT_THAT(camera->pixel(510, 10), Near(red));
     counter.visible = flag.visible = false;
+  }
+}
+
+TEST_F(RendererTest, ForeseenPicturesAreDecodedAheadOnlyInTheRoomThatWhatIsShownLeaves) {
+  constexpr std::size_t paper = 200 * 200 * 4, disc = 80 * 80 * 4;
+  add("paper");
+  for (const auto& [budget, held] : {std::pair{paper, paper}, {2 * paper, paper + disc}}) {
+    Renderer& renderer = camera.emplace(library, playAreaAt(1), budget).renderer();
+    renderer.draw(display.stage);
+    const auto waited = std::chrono::steady_clock::now();
+    do {
+      renderer.foresee({ArtName{"disc"}});
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (renderer.textures().bytesHeld() < held && std::chrono::steady_clock::now() - waited < 10s);
+    renderer.foresee({ArtName{"disc"}});
+    EXPECT_EQ(renderer.textures().bytesHeld(), held) << budget;
+    renderer.draw(display.stage);
+    EXPECT_THAT(camera->pixel(10, 10), Near(white));
   }
 }
 

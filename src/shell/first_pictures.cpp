@@ -1,0 +1,166 @@
+#include "shell/first_pictures.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace zv {
+namespace {
+
+using enum SceneId;
+
+struct Opening {
+  SceneId id;
+  std::array<ArtName, 8> pictures;  // the rest are empty
+};
+
+// The test of this table says what to change when a scene comes to show other layers.
+// clang-format off
+constexpr Opening table[] = {
+    {HouseInt, {"houseintbg"_art, "houseintobj"_art}},
+    {TestRoom, {"deathscreenbg"_art, "deathscreenobj"_art}},
+    {Castle, {"castledoor"_art, "castlescreen"_art, "castlescreentop"_art}},
+    {CastleInside, {"castlein"_art, "castleinobj"_art, "castleinUP"_art}},
+    {KingsRoom, {"kingschamberbg"_art, "kingschamberobj"_art}},
+    {Happyland1, {"happy1bg"_art, "happy1obj"_art}},
+    {Happyland2, {"happy2bg"_art, "happy2obj"_art}},
+    {Happyland3, {"happy3bg"_art, "happy3obj"_art, "hap3broke"_art}},
+    {Happyland4, {"happy4bg"_art, "happy4dry"_art, "happy4bank"_art, "happy4UP"_art}},
+    {Happyland5, {"happy5bg"_art, "happy5d"_art, "happy5u"_art, "happy5l"_art, "happy5r"_art, "happy5obj"_art}},
+    {Happyland6ByBoat, {"happy6bg"_art, "happy6obj"_art, "happy6UP"_art}},
+    {HapHouse1, {"hhbg1"_art, "hhobj1"_art}},
+    {Happyland6, {"happy6bg"_art, "happy6obj"_art, "happy6UP"_art}},
+    {HapHouse2, {"hhbg2"_art, "hhouse2rug"_art, "hhouse2obj"_art}},
+    {HapHouse3, {"hhbg2"_art, "hhouse3rug"_art, "hhouse3obj"_art}},
+    {Farm, {"farmbg"_art, "farmobj"_art, "farmUP"_art}},
+    {FleakScene, {"fleakscenebg"_art}},
+    {Home, {"homebg"_art, "homeobj"_art, "homeUP"_art}},
+    {School, {"schoolbg"_art, "schoolobj"_art, "schoolup"_art}},
+    {HouseInt2, {"houseintbg"_art, "houseintobj"_art}},
+    {Alphgame, {"alphgamebg"_art}},
+    {Alph1, {"alph1bg"_art, "alph1obj"_art, "alph1UP"_art}},
+    {Alph2, {"alph2bg"_art, "alph2obj"_art}},
+    {Aframe, {"aframebg"_art, "aframeobj"_art}},
+    {Alph3, {"alph3bg"_art, "alph3obj"_art, "alph3UP"_art}},
+    {Wframe, {"wframebg"_art, "wframeobj"_art}},
+    {Xframe, {"xframebg"_art, "xframeobj"_art}},
+    {Xtreye, {"xtreyesbg"_art, "xtreyesobj"_art, "xtreyesUP"_art, "lightmask"_art}},
+    {Rframe, {"rframebg"_art, "rframeobj"_art}},
+    {Farmhouse, {"farmhousebg"_art, "farmhouseobj"_art}},
+    {Oracle, {"oraclebg"_art, "oracleobj"_art, "oracleUP"_art}},
+    {OracleInt, {"oracleintbg"_art, "oracleintobj"_art}},
+    {SingScreen, {"jogsky"_art, "joghills"_art, "singscreenbg"_art, "jogverge"_art}},
+    {GameDood, {"gamedoodbg"_art}},
+    {Clubext, {"clubextbg"_art, "clubextobj"_art, "clubextUP"_art}},
+    {Dumpgame, {"dumpgamebg"_art}},
+    {Duel, {"duelbg"_art, "duelcrowd"_art, "duelring"_art}},
+    {Part1, {"part1bg"_art, "part1obj"_art, "part1UP"_art}},
+    {Part2, {"part2bg"_art, "part2obj"_art}},
+    {Dacomachine, {"dacobg"_art}},
+    {Part3, {"part3bg"_art, "part3obj"_art}},
+    {Vipgame, {"vipbg"_art}},
+    {Part4, {"part4bg"_art, "part4obj"_art}},
+    {Part5, {"part5bg"_art, "part5obj"_art}},
+    {Part6, {"part6bg"_art, "part6obj"_art}},
+    {Eaternia1, {"eaternia1bg"_art, "eaternia1obj"_art, "eaternia1up"_art}},
+    {Eaternia2, {"eaternia2bg"_art, "eaternia2obj"_art, "eaternia2up"_art}},
+    {Spiceinvader, {"spiceinvadersbg"_art}},
+    {Eaternia3, {"eaternia3bg"_art, "eaternia3obj"_art, "eaternia3up"_art}},
+    {Ovenfix, {"ovenfixbg"_art}},
+    {Eaternia4, {"eaternia4bg3"_art, "eaternia4obj"_art, "eaternia4bg1"_art}},
+    {Tbp, {"tbpback"_art, "tbpsides"_art}},
+    {Feard1, {"feard1bg"_art, "feard1floor"_art, "feard1obj"_art}},
+    {Feard2, {"feard1bg"_art, "feard2floor"_art, "feard2obj"_art}},
+    {Feard3, {"feard1bg"_art, "feard3floor"_art, "feard3obj"_art}},
+    {Feard4, {"feard1bg"_art, "feard4floor"_art, "feard4obj"_art}},
+    {Feard5, {"feard1bg"_art, "feard5obj"_art}},
+    {Feard6, {"feard1bg"_art, "feard6obj"_art}},
+    {Feard7, {"feard7floor"_art, "feard7obj"_art}},
+    {Feard8, {"feard8bg"_art, "feard8obj"_art}},
+    {Feard9, {"feard9bg"_art, "feard9obj"_art}},
+    {Bonepick, {"bonepickbg"_art}},
+    {Warzone, {"warzonebg"_art, "warzoneobj"_art, "warzoneup"_art}},
+    {Numerica1, {"numerica1bg"_art, "numerica1obj"_art, "numerica1up"_art}},
+    {Mathtest, {"mathtestbg"_art}},
+    {Numerica2, {"numerica2bg"_art, "numerica2obj"_art, "numerica2up"_art}},
+    {Vat1, {"vatbg"_art, "vat1obj"_art, "vatwater"_art}},
+    {Vat2, {"vatbg"_art, "vat2obj"_art, "vatwater"_art}},
+    {Vat3, {"vatbg"_art, "vat3obj"_art, "vatwater"_art}},
+    {Numerica3, {"numerica3bg"_art, "numerica3obj"_art}},
+    {Controlscreen, {"controlscreenbg"_art, "controlstatic"_art}},
+    {Numerica4, {"numerica4bg"_art, "numerica4obj"_art, "numerica4up"_art}},
+    {Tech1, {"tech1bg"_art, "tech1obj"_art}},
+    {Tech2, {"tech2bg"_art, "tech2obj"_art}},
+    {Tech3, {"tech3bg"_art, "tech3obj"_art}},
+    {Tech4, {"tech4bg"_art, "tech4obj"_art}},
+    {Elevator, {"elevatorbg1"_art, "elevatordoor"_art, "elevatorbg2"_art}},
+    {Alley, {"alleybg"_art, "alleyobj"_art, "alleyup"_art}},
+    {Tech5, {"tech5bg"_art, "tech5obj"_art, "tech5spc"_art}},
+    {Tech6, {"tech6bg"_art, "tech6obj"_art}},
+    {Tech7, {"tech7bg"_art, "tech7obj"_art}},
+    {Race, {"racebg"_art}},
+    {Test1, {"test1bg"_art, "test1bg2"_art}},
+    {Tech8, {"tech8bg"_art, "tech8obj"_art}},
+    {Hd, {"hdbg"_art, "sd"_art}},
+    {Test0, {"test0bg"_art, "test0bg2"_art}},
+    {Relaxia1, {"relaxia1bg"_art, "relaxia1obj"_art, "relaxia1up"_art}},
+    {Relaxia2, {"relaxia2bg"_art, "relaxia2obj"_art, "relaxia2up"_art}},
+    {Relaxia3, {"relaxia3bg"_art, "relaxia3obj"_art}},
+    {Chamber, {"chamberfield"_art, "chamberbg"_art, "relaxianbig"_art}},
+    {Relaxia4, {"relaxia4bg"_art, "relaxia4obj"_art}},
+    {Record, {"recordbg"_art}},
+    {Relaxia5, {"relaxia5bg"_art, "relaxia5obj"_art}},
+    {Relaxia6, {"relaxia6bg"_art, "relaxia6obj"_art}},
+    {Cave, {"cavebg"_art, "caveobj"_art}},
+    {Peelin, {"peelingbg"_art}},
+    {Eaternia5, {"eaternia5bg"_art, "eaternia5obj"_art}},
+    {Mudbath, {"mudobj"_art, "mudbg"_art}},
+    {Test2, {"test2bg"_art, "test2bg2"_art}},
+    {Test3, {"test3bg"_art, "test3bg2"_art}},
+    {Test4, {"test4bg"_art, "test4bg2"_art}},
+    {Test5, {"test5bg"_art, "test5bg2"_art}},
+    {Test6, {"test6bg"_art, "test6bg2"_art}},
+    {Test7, {"test7bg"_art, "test7bg2"_art}},
+    {Test8, {"test8bg"_art, "test8bg2"_art}},
+    {Statuegame, {"hole1"_art, "hole2"_art, "hole3"_art, "hole4"_art, "hole5"_art, "hole6"_art, "hole7"_art, "statbg"_art}},
+    {Test9, {"test9bg"_art, "test9bg2"_art}},
+    {EndScreen, {"introbg"_art, "intromountains"_art, "endhills1"_art}},
+    {DrawBox, {"drawboxbgmiddle"_art, "drawboxbgtop"_art}},
+    {RematchHall, {"deathscreenbg"_art, "deathscreenobj"_art}},
+    {MDuel, {"duelbg"_art, "duelcrowd"_art, "duelring"_art}},
+    {MBonepick, {"bonepickbg"_art}},
+    {MDrawBox, {"drawboxbgmiddle"_art, "drawboxbgtop"_art}},
+    {MTbp, {"tbpback"_art, "tbpsides"_art}},
+    {MStatuegame, {"hole1"_art, "hole2"_art, "hole3"_art, "hole4"_art, "hole5"_art, "hole6"_art, "hole7"_art, "statbg"_art}},
+    {MCafe, {"eaternia5bg"_art, "eaternia5obj"_art}},
+    {MControlscreen, {"mcontrolscreenbg"_art, "mcontrolscreenobj"_art, "mcontrolstatic"_art}},
+    {MChamber, {"chamberfield"_art, "chamberbg"_art, "relaxianbig"_art}},
+    {MRecord, {"recordbg"_art}},
+    {MJogging, {"jogsky"_art, "joghills"_art, "singscreenbg"_art, "jogverge"_art}},
+    {MDumpgame, {"dumpgamebg"_art}},
+    {MFleakScene, {"fleakscenebg"_art}},
+    {MMathtest, {"mathtestbg"_art}},
+    {MFeard7, {"feard7floor"_art, "feard7obj"_art, "lightmask2"_art}},
+    {MMudbath, {"mudobj"_art, "mudbg"_art}},
+    {MGameDood, {"gamedoodbg"_art}},
+    {MOvenfix, {"ovenfixbg"_art}},
+    {MHappyland1, {"happy1bg"_art, "happy1obj"_art}},
+    {MRace, {"racebg"_art}},
+    {MSpiceinvader, {"spiceinvadersbg"_art}},
+    {MPeelin, {"peelingbg2"_art}},
+    {MAlphgame, {"alphgamebg"_art}},
+    {MEaternia1, {"eaternia1bg"_art, "eaternia1obj"_art, "eaternia1up"_art}},
+    {Title, {"introbg"_art, "intromountains"_art, "introhills"_art, "introcastle"_art}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ArtName> firstPictures(SceneId id) {
+  const Opening* found = std::ranges::find(table, id, &Opening::id);
+  if (found == std::end(table)) return {};
+  const auto named = std::ranges::find(found->pictures, ArtName{});
+  return {found->pictures.begin(), named};
+}
+
+}  // namespace zv
