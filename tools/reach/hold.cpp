@@ -15,14 +15,14 @@ constexpr int patienceFrames = 360;  // three times across the screen
 // menu.
 constexpr int stillFrames = 12;
 constexpr Rect fingerReach{1, 1, 959, 639};
-// A door that takes only a step onto its line is held where it is drawn, beyond the line.
-constexpr double doorDepth = 24;
+// A door that takes only a step onto its line stands in a wall that faces the player, so it is drawn above its
+// line, and that is where the finger is held.
+constexpr double doorHeight = 24;
 constexpr double thinZone = 20;
 
-Point aimAt(const Rect& zone, Point from) {
+Point aimAt(const Rect& zone) {
   Point aim = zone.intersection(fingerReach).centre();
-  if (zone.height() < thinZone) aim.y += from.y > aim.y ? -doorDepth : doorDepth;
-  if (zone.width() < thinZone) aim.x += from.x > aim.x ? -doorDepth : doorDepth;
+  if (zone.height() < thinZone) aim.y -= doorHeight;
   return aim;
 }
 
@@ -153,7 +153,7 @@ std::vector<Target> openTargets(const WalkScene& scene) {
     const bool found = std::ranges::any_of(places, [&](Point at) { return map.exitAt(at) == &exit; });
     if (!open(exit) || !found) continue;
     targets.push_back({Target::Kind::Exit, index, "the exit to " + std::to_string(static_cast<int>(exit.to)),
-                       aimAt(exit.zone, scene.dood.position())});
+                       aimAt(exit.zone)});
   }
   for (std::size_t index = 0; index < scene.blockers().size(); ++index) {
     const auto& blocker = scene.blockers()[index];
