@@ -15,8 +15,8 @@ constexpr int patienceFrames = 360;  // three times across the screen
 // menu.
 constexpr int stillFrames = 12;
 constexpr Rect fingerReach{1, 1, 959, 639};
-// A door that takes only a step onto its line stands in a wall that faces the player, so it is drawn above its
-// line, and that is where the finger is held.
+// A door that takes only a step onto its line stands in a wall that faces the player, so it is drawn above
+// its line, and that is where the finger is held.
 constexpr double doorHeight = 24;
 constexpr double thinZone = 20;
 

@@ -32,6 +32,17 @@ std::ostream& operator<<(std::ostream& out, Point place) {
   return out << '(' << place.x << ", " << place.y << ')';
 }
 
+// Where a child holds first on his second go: at the target's height, straight up or down from the figure, or
+// at its side where that would be another way out.
+Point levelWith(const WalkScene& scene, const Target& target) {
+  const Point here = scene.dood.position();
+  const Point above{here.x, target.aim.y};
+  const bool otherWayOut = std::ranges::any_of(scene.exits(), [&](const Exit& exit) {
+    return exit.zone.strictlyContains(above) && !exit.zone.strictlyContains(target.aim);
+  });
+  return otherWayOut ? Point{target.aim.x, here.y} : above;
+}
+
 // Every target from one arrival, each from a fresh arrival. A scene that puts him somewhere of its own is
 // measured once from there.
 Tally measure(Session& session, SceneId id, Point arrival, std::vector<Point>& measured) {
@@ -54,7 +65,7 @@ Tally measure(Session& session, SceneId id, Point arrival, std::vector<Point>& m
       continue;
     }
     scene = arrive(session, id, arrival);
-    const Outcome second = hold(session, target, {{scene->dood.position().x, target.aim.y}, target.aim});
+    const Outcome second = hold(session, target, {levelWith(*scene, target), target.aim});
     tally.byTwo += second.reached;
     std::cout << "  scene " << static_cast<int>(id) << " from " << arrival << ", " << target.name << " at "
               << target.aim << ": " << first.stop
