@@ -101,8 +101,10 @@ template <class Work>
 void expectInTime(Work work) {
   const auto boundedly = [&] {
     alarm(10);
+#ifndef __SANITIZE_ADDRESS__  // which reserves far more than this for itself
     const rlimit memory{1ul << 30, 1ul << 30};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     _exit(work() ? 0 : 1);
   };
   EXPECT_EXIT(boundedly(), testing::ExitedWithCode(0), "");
