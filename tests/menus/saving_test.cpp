@@ -51,26 +51,26 @@ struct Fault {
 
 // Each reads as a value, but the whole cannot be played on.
 const Fault unsoundGames[] = {
-    {"scene", 110},                         // no such scene
-    {"scene", 999},                         // the title
-    {"scene", 82},                          // a rhythm stage
-    {"scene", 210},                         // a replay
-    {"scene", std::nullopt},                //
-    {"dudx", 2'000'000'000},                //
-    {"dudy", std::string("320")},           // of the wrong type
-    {"inventory", 17},                      //
-    {"hasinstrument", Numbers{6, 8, 17}},   //
-    {"hasinstrument", Numbers{6, 8, 999}},  //
-    {"hasinstrument", Numbers{6}},          // too few to make a band
-    {"quests", Numbers{61}},                //
-    {"hapsongchoice", Numbers{}},           // won with no band
-    {"testsongchoice", Numbers{}},          // the tutorial song, won with no band
-    {"kingsongchoice", Numbers{1, 2}},      //
-    {"oraclespeech", Numbers{}},            //
-    {"paint", 5},                           //
-    {"tempinvrememberobjy", Numbers{1}},    // lists of dropped items of unequal lengths
-    {"tempinvrememberitemnumber", Numbers{2, 99}},
-    {"tempinvrememberscene", Numbers{14, 150}},
+    {"scene", 110},                                 // no such scene
+    {"scene", 999},                                 // the title
+    {"scene", 82},                                  // a rhythm stage
+    {"scene", 210},                                 // a replay
+    {"scene", std::nullopt},                        // none at all
+    {"dudx", 2'000'000'000},                        // far off any screen
+    {"dudy", std::string("320")},                   // of the wrong type
+    {"inventory", 17},                              // no such item
+    {"hasinstrument", Numbers{6, 8, 17}},           // no such instrument
+    {"hasinstrument", Numbers{6, 8, 999}},          //   nor this
+    {"hasinstrument", Numbers{6}},                  // too few to make a band
+    {"quests", Numbers{61}},                        // no such quest
+    {"hapsongchoice", Numbers{}},                   // won with no band
+    {"testsongchoice", Numbers{}},                  // the tutorial song, won with no band
+    {"kingsongchoice", Numbers{1, 2}},              // a band of two
+    {"oraclespeech", Numbers{}},                    // no hint for the oracle to give
+    {"paint", 5},                                   // no such look of the alley
+    {"tempinvrememberobjy", Numbers{1}},            // lists of dropped items of unequal lengths
+    {"tempinvrememberitemnumber", Numbers{2, 99}},  // no such item dropped
+    {"tempinvrememberscene", Numbers{14, 150}},     // dropped in no such scene
 };
 
 void writeUnsound(Record& record, const Fault& fault) {
