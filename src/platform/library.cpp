@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 #include "platform/data_error.h"
 #include "platform/symbol_file.h"
@@ -58,6 +59,7 @@ struct Library::Contents {
   fs::path folder;
   std::map<std::string, Entry, std::less<>> symbols;
   std::deque<std::shared_ptr<StoredSymbol>> lately;
+  std::unordered_set<const StoredSymbol*> latelyKept;  // the same, to be looked up at every `share`
 
   Entry& entry(ArtName name);
   std::shared_ptr<StoredSymbol> load(ArtName name);
@@ -85,9 +87,11 @@ std::shared_ptr<StoredSymbol> Library::Contents::load(ArtName name) {
 }
 
 void Library::Contents::remember(const std::shared_ptr<StoredSymbol>& symbol) {
-  if (std::ranges::find(lately, symbol) != lately.end()) return;
+  if (!latelyKept.insert(symbol.get()).second) return;
   lately.push_back(symbol);
-  if (lately.size() > keptLately) lately.pop_front();
+  if (lately.size() <= keptLately) return;
+  latelyKept.erase(lately.front().get());
+  lately.pop_front();
 }
 
 Library::Library(std::shared_ptr<const DataFiles> data)
