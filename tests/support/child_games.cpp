@@ -1008,7 +1008,7 @@ void playSwimVat(Child& child) {
 // new point is a new touch.
 void playGhostMaze(Child& child) {
   closeOpening(child);
-  MazeGuide guide;
+  MazeGuide guide(Child::lagFrames);
   std::optional<Point> held;
   for (; child.playing(); child.frames()) {
     if (child.balloonSeen() != 0) {
