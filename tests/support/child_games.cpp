@@ -1114,8 +1114,8 @@ Verdict mudReplayVerdict(const Session& session) {
   return game->batteryIsDead() ? Verdict::Lost : Verdict::Undecided;
 }
 
-// Pedal down on the long straights; from each amber stripe to the green mark past the bends, down only
-// while the gauge shows little, as the race's balloon says.
+// Pedal down on the long straights; from each amber stripe to the green mark past the bends, he eases off and
+// on to keep the gauge in its upper band, the amber, as the race's balloon says.
 void driveRace(Child& child, const RaceDriver& driver) {
   constexpr Point onPedal = RaceTrack::pedalPlace + Point{64, 68};
   closeOpening(child);
@@ -1134,7 +1134,9 @@ void driveRace(Child& child, const RaceDriver& driver) {
   if (held) child.release();
 }
 
-constexpr int bendGauge = 32;  // where a child who sees late keeps clear of the red
+// He aims for the middle of the amber, so that what he sees late neither falls into the green nor reaches
+// the red.
+constexpr int bendGauge = (amberFrom + redFrom) / 2;
 
 void playRace(Child& child) { driveRace(child, RaceDriver(bendGauge)); }
 
