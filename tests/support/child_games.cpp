@@ -1027,6 +1027,112 @@ void playGhostMaze(Child& child) {
   child.release();
 }
 
+// A newcomer to the maze, who knows only what the ghost's words tell him: the gems lie by the outer walls,
+// and he must go all the way round the tomb without turning back. He keeps the tomb's walls at his left hand,
+// sees the walls only as far as his light reaches, holds his finger in the middle of the walk a little way
+// ahead of him, and makes for any gem that the light shows.
+class MazeNewcomer {
+ public:
+  explicit MazeNewcomer(Child& child) : child_(child), walls_(child.session.find("feard7obj"_art)) {}
+
+  void play() {
+    closeOpening(child_);
+    bool pressed = false;
+    for (; child_.playing(); child_.frames()) {
+      if (child_.balloonSeen() != 0) {
+        if (std::exchange(pressed, false)) child_.release();
+        child_.closeBalloonSeen();
+        continue;
+      }
+      const auto figure = child_.seenOne("guy"_art);
+      const auto lamp = child_.seenOne("flashlight"_art);
+      if (!figure || !lamp || !walls_) continue;
+      lamp_ = lamp->box.centre();
+      const Point aim = aimFrom(figure->place);
+      if (!std::exchange(pressed, true))
+        child_.press(aim);
+      else if (std::hypot(aim.x - held_.x, aim.y - held_.y) > 8)
+        child_.move(aim);
+      else
+        continue;
+      held_ = aim;
+    }
+    if (pressed) child_.release();
+  }
+
+ private:
+  static constexpr double ahead = 96;        // where the finger goes, before him along the walk
+  static constexpr double lightReach = 140;  // the clear part of the light, round the lamp
+  // He walks this far into a new walk before he looks for the next turn, so as not to turn back.
+  static constexpr double turnAfter = 140;
+  static constexpr double bodyHalf = 28;  // half his width with the light held out, about his middle
+
+  static Point leftOf(Point way) { return {way.y, -way.x}; }
+
+  // Seen and in the way: only what the light shows counts.
+  bool wall(Point at) const {
+    return std::hypot(at.x - lamp_.x, at.y - lamp_.y) <= lightReach && walls_->covers(at);
+  }
+  bool dark(Point at) const { return std::hypot(at.x - lamp_.x, at.y - lamp_.y) > lightReach; }
+  // Room for his body at `at`, across the way he goes.
+  bool room(Point at) const {
+    const Point side = leftOf(way_);
+    for (const double across : {-bodyHalf, 0.0, bodyHalf}) {
+      if (wall(at + side * across)) return false;
+    }
+    return true;
+  }
+
+  Point aimFrom(Point figure) {
+    const Point middle = figure + Point{-12, 0};  // the middle of him and the light he holds out
+    if (const std::optional<Point> gem = gemInSight(middle)) return *gem;
+    const double walked = std::abs((middle - turnedAt_).x * way_.x + (middle - turnedAt_).y * way_.y);
+    const Point left = leftOf(way_);
+    const bool leftOpens =
+        room(middle + left * 80) && room(middle + left * 110) && !dark(middle + left * 110);
+    if (walked > turnAfter && leftOpens) {
+      turn(left, middle);
+    } else if (wall(middle + way_ * 56)) {
+      turn(room(middle - left * 80) ? left * -1 : left, middle);
+    }
+    return centred(middle + way_ * ahead) + Point{12, 0};
+  }
+
+  void turn(Point way, Point at) {
+    way_ = way;
+    turnedAt_ = at;
+  }
+
+  // The middle of the walk across `at`, as far as he can see its sides.
+  Point centred(Point at) const {
+    const Point side = leftOf(way_);
+    double toLeft = 0, toRight = 0;
+    while (toLeft < 100 && !wall(at + side * (toLeft + 4))) toLeft += 4;
+    while (toRight < 100 && !wall(at - side * (toRight + 4))) toRight += 4;
+    return at + side * ((toLeft - toRight) / 2);
+  }
+
+  // A gem in the light and not behind him, where his finger would bring him onto it.
+  std::optional<Point> gemInSight(Point middle) const {
+    for (const Glance& gem : child_.seen("gem"_art)) {
+      const Point at = gem.box.centre();
+      const Point to = at - middle;
+      if (std::hypot(at.x - lamp_.x, at.y - lamp_.y) <= lightReach && to.x * way_.x + to.y * way_.y > -40)
+        return at;
+    }
+    return std::nullopt;
+  }
+
+  Child& child_;
+  const Clip* walls_;
+  Point lamp_;
+  Point way_{0, -1};  // up the east walk, from the corridor's doorway
+  Point turnedAt_{880, 264};
+  Point held_;
+};
+
+void playGhostMazeNewcomer(Child& child) { MazeNewcomer(child).play(); }
+
 // The record and its dust as the child saw them, while the record is out of its sleeve.
 std::optional<RecordSight> recordSeen(const Child& child) {
   const std::optional<Glance> record = child.seenOne("records"_art);
@@ -1502,6 +1608,13 @@ const std::vector<ChildGame>& childGames() {
        .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
        .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
        .play = playGhostMaze},
+      // One who has never seen the maze, and goes by the ghost's words and his light alone.
+      {.name = "ghost maze newcomer",
+       .scene = SceneId::Feard7,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
+       .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
+       .play = playGhostMazeNewcomer},
       // By Relaxia he has the harp from the castle hall, the violin from the Feard maze and the xylophone
       // from the cave, and the Supreme Relaxian's retry offer names all three.
       {.name = "Relaxia battle",
