@@ -1690,7 +1690,8 @@ const std::vector<ChildGame>& childGames() {
        .arrange = [](zelvane& world) { world.dacos = vipPurse; },
        .verdict = coinTossVerdict,
        .play = playCoinToss},
-      // By Techville the video game and the banjo have joined his guitar, and the card praises the three.
+      // By Techville the video game and the banjo have joined his guitar: the card rates the first two as
+      // best for the song and the banjo nearly so.
       {.name = "Techville battle",
        .scene = SceneId::Test7,
        .arrange =
@@ -1700,7 +1701,7 @@ const std::vector<ChildGame>& childGames() {
            },
        .verdict = byStage,
        .play = playStage},
-      // The king's song is brass and the video game, as the card says.
+      // The card rates the trombone, the tuba and the video game as best for the king's song.
       {.name = "king's song",
        .scene = SceneId::Test9,
        .arrange =
