@@ -1,5 +1,5 @@
 // A child walks by holding his finger on the way out that he wants. Across these scenes the straight way
-// from where he comes in to the far side is clear, so that one hold takes him there.
+// from where he comes in to the far side, or to a door, is clear, so that one hold takes him there.
 
 #include "support/game_test.h"
 
@@ -24,6 +24,7 @@ constexpr Way ways[] = {
     {Part1, {480, 80}, {480, 600}, Clubext},        //
     {Clubext, {608, 344}, {40, 352}, Oracle},       // out of the club's door, past its rope
     {Eaternia2, {480, 80}, {920, 320}, Eaternia3},  // past the spice sacks
+    {Farm, {440, 80}, {552, 372}, Farmhouse},       // behind the turnip house, to its door
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
