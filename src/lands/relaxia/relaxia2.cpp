@@ -6,7 +6,7 @@ namespace {
 // The spring lies below the middle of the plaza, so that the way from the landing to the cave runs clear
 // above it.
 constexpr Point spring{480, 412};
-constexpr double springScale = 0.8;
+constexpr double springScale = 0.72;  // as the hub's picture draws it
 
 }  // namespace
 
