@@ -7,8 +7,29 @@ link or name escapes it.
 import functools
 import http.server
 import os
+import re
 import sys
 import threading
+import urllib.parse
+
+# The bake names a picture or a symbol by a hash of all that went into it, so what such a name gives never
+# changes: a browser may keep it for good. Everything else, the page, the game and the manifests that name the
+# rest among them, is asked after again at each visit, so that a new build reaches the phone at the next reload.
+CONTENT_NAMED = re.compile(r"/[0-9a-f]{32}\.[a-z0-9]+$")
+KEPT_FOR_GOOD = "public, max-age=31536000, immutable"
+ASKED_AGAIN = "no-cache"
+
+# Long enough for a phone on a poor network to send its request or take the next block of a file; a connection
+# that sends nothing for that long is closed, so that idle ones do not hold a thread each for ever.
+IDLE_SECONDS = 20
+# Connections not yet taken up, as a page opening its first dozens of files at once makes them.
+WAITING_CONNECTIONS = 1024
+
+
+def headers_for(path, status):
+    """The headers of this server's own that an answer for the path (without its query) carries."""
+    given = status in (http.HTTPStatus.OK, http.HTTPStatus.NOT_MODIFIED)
+    return [("Cache-Control", KEPT_FOR_GOOD if given and CONTENT_NAMED.search(path) else ASKED_AGAIN)]
 
 
 class ReadOnlyFolder(http.server.SimpleHTTPRequestHandler):
@@ -27,7 +48,11 @@ class ReadOnlyFolder(http.server.SimpleHTTPRequestHandler):
     }
 
     def send_head(self):
-        path = os.path.realpath(self.translate_path(self.path))
+        try:
+            path = os.path.realpath(self.translate_path(self.path))
+        except ValueError:  # a NUL byte or a lone surrogate, which no file's name holds
+            self.send_error(400)
+            return None
         root = os.path.realpath(self.directory)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
@@ -40,9 +65,15 @@ class ReadOnlyFolder(http.server.SimpleHTTPRequestHandler):
         self.send_error(404)
         return None
 
+    def send_response_only(self, code, message=None):
+        self.status = code
+        super().send_response_only(code, message)
+
     def end_headers(self):
-        # A new build must reach the phone at the next reload.
-        self.send_header("Cache-Control", "no-cache")
+        # A request line too bad to read leaves no path.
+        path = urllib.parse.urlsplit(getattr(self, "path", "")).path
+        for name, value in headers_for(path, self.status):
+            self.send_header(name, value)
         super().end_headers()
 
 
@@ -55,25 +86,33 @@ class QuietReadOnlyFolder(ReadOnlyFolder):
 
 class FolderServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
+    request_queue_size = WAITING_CONNECTIONS
 
-    def __init__(self, folder, host, port, handler=ReadOnlyFolder):
+    def __init__(self, folder, host, port, handler=ReadOnlyFolder, idle_seconds=IDLE_SECONDS):
         super().__init__((host, port), functools.partial(handler, directory=os.path.realpath(folder)))
+        self.idle_seconds = idle_seconds
+
+    def get_request(self):
+        connection, address = super().get_request()
+        connection.settimeout(self.idle_seconds)
+        return connection, address
 
     @property
     def port(self):
         return self.server_address[1]
 
     def handle_error(self, request, address):
-        # A page closed or reloaded in the middle of a download is no fault of the server's.
-        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+        # A page closed or reloaded in the middle of a download, or a phone gone out of reach, is no fault of the
+        # server's.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError, TimeoutError)):
             super().handle_error(request, address)
 
 
 class ServedInBackground:
     """The folder served on localhost from a thread of its own, for as long as the `with` lasts."""
 
-    def __init__(self, folder, host="127.0.0.1", port=0):
-        self.server = FolderServer(folder, host, port, QuietReadOnlyFolder)
+    def __init__(self, folder, host="127.0.0.1", port=0, idle_seconds=IDLE_SECONDS):
+        self.server = FolderServer(folder, host, port, QuietReadOnlyFolder, idle_seconds)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
     @property

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Records in a browser tab: a save told done survives Chromium being killed at that moment, and a damaged
-record is set aside, not overwritten.
+"""Records in a browser tab: a save told done survives Chromium being killed at that moment, a damaged record is
+set aside, not overwritten, and a save into a full storage is told failed at once, and the next one after room is
+made is stored.
 
 records_in_browser.py FOLDER, where FOLDER holds record_probe.html and the probe built beside it.
 """
@@ -9,6 +10,7 @@ import pathlib
 import sys
 import tempfile
 import time
+import urllib.parse
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "browser"))
@@ -19,8 +21,16 @@ from devtools import Browser  # noqa: E402
 from read_only_folder import ServedInBackground  # noqa: E402
 
 
-def open_probe(browser, url):
+# Room for the record and the storage's own books, not for the filler.
+QUOTA_BYTES = 1 << 20
+FILLER_BYTES = 4 << 20
+
+
+def open_probe(browser, url, quota=None):
     page = browser.open_page(480, 320)
+    if quota:
+        address = urllib.parse.urlsplit(url)
+        page.call("Storage.overrideQuotaForOrigin", origin=f"{address.scheme}://{address.netloc}", quotaSize=quota)
     page.go(url)
     page.wait_until("Module.ready === true", what="the records")
     return page
@@ -29,6 +39,28 @@ def open_probe(browser, url):
 def check(what, seen, wanted):
     if seen != wanted:
         sys.exit(f"records in the browser: {what}: {seen!r}, not {wanted!r}")
+
+
+def save(page, value, told):
+    page.evaluate(f"Module._probeSave({value})")
+    page.wait_until(f"Module.told === {told!r}", timeout=30, what=f"the save of {value} told {told}")
+
+
+def saves_into_a_full_storage(url):
+    with Browser() as browser:
+        page = open_probe(browser, url, quota=QUOTA_BYTES)
+        save(page, 1, "stored")
+        # More than the storage has room for goes with the next copy; at random, since the storage packs its
+        # contents.
+        page.evaluate(f"""const filler = new Uint8Array({FILLER_BYTES});
+            for (let at = 0; at < filler.length; at += 65536) crypto.getRandomValues(filler.subarray(at, at + 65536));
+            FS.writeFile('/records/filler', filler)""")
+        save(page, 2, "failed")
+        page.evaluate("FS.unlink('/records/filler')")
+        save(page, 3, "stored")
+        page.reload()
+        page.wait_until("Module.ready === true", what="the records after the full storage")
+        check("the record saved once there was room", page.evaluate("Module._probeLoaded()"), 3)
 
 
 def main(folder):
@@ -53,8 +85,7 @@ def main(folder):
             page.reload()
             page.wait_until("Module.ready === true", what="the records after the damage")
             check("a damaged record", page.evaluate("Module._probeLoaded()"), -1)
-            page.evaluate("Module._probeSave(9)")
-            page.wait_until("Module.told === 'stored'", what="the save after the damage")
+            save(page, 9, "stored")
             page.reload()
             page.wait_until("Module.ready === true", what="the records after the second save")
             check("the record saved after the damage", page.evaluate("Module._probeLoaded()"), 9)
@@ -62,7 +93,8 @@ def main(folder):
                   [".", "..", "savedata.json", "savedata.json.unreadable-1"])
             check("what was set aside", page.evaluate("FS.readFile('/records/savedata.json.unreadable-1', "
                                                       "{encoding: 'utf8'})"), '{"value": 8, "chec')
-    print("Records in the browser survive a kill at the report and set a damaged one aside.")
+        saves_into_a_full_storage(url)
+    print("Records in the browser survive a kill at the report, set a damaged one aside, and tell a full storage.")
 
 
 if __name__ == "__main__":

@@ -98,7 +98,9 @@ def run_to(page, frame, routed, wait):
 def open_replay(browser, url):
     page = browser.open_page(*PAGE, touch=True, scale=1)
     page.go(url)
-    page.wait_until("typeof Module._tourFrame == 'function' && Module._tourFrame() >= 0", timeout=120,
+    # The game's calls are there before its code has been compiled, and throw if called so soon; a loaded
+    # machine leaves the page that long.
+    page.wait_until("Module.calledRun === true && Module._tourFrame() >= 0", timeout=120,
                     what="the game under the frame lock")
     box = page.evaluate("(() => { const r = document.querySelector('canvas').getBoundingClientRect();"
                         " return [r.left, r.top, r.width, r.height]; })()")

@@ -5,9 +5,10 @@
 #include <memory>
 
 // The page keeps the record folder in memory and copies it into the browser's IndexedDB; records.js brings
-// the copy back before the game starts. One copy runs at a time: a file written while one runs, and a save
-// waiting to be told, go with the next, which starts when it ends. IndexedDB stores a whole copy or nothing,
-// so a tab closed half-way through keeps the last whole record.
+// the copy back before the game starts, and makes each copy. One copy runs at a time: a file written while
+// one runs, and a save waiting to be told, go with the next, which starts when it ends, stored or refused.
+// IndexedDB stores a whole copy or nothing, so a tab closed half-way through keeps the last whole record, and
+// a copy that a full storage refused is made again whole by the next.
 
 namespace {
 
@@ -33,7 +34,7 @@ EM_JS(void, zvCopyToStorage, (void* waiter), {
     copies.running = true;
     copies.wanted = false;
     copies.waiting = [];
-    FS.syncfs(false, (error) => {
+    Module.copyRecordsOut((error) => {
       copies.running = false;
       if (error) console.error('The saved games could not be stored:', error);
       for (const each of told) _zvStored(each, error ? 0 : 1);
