@@ -66,6 +66,12 @@ void houseint::pickedUp(ItemId, const std::string&) {
 
 void houseint::feedDorg() {
   play("ordereat"_sound, 2);
+  fed = true;
+}
+
+// On the frame after the feeding, while his balloon may still be open, the door is opened and pointed out.
+void houseint::beforeWalk() {
+  if (!fed || world.tutorial || balloons.Info) return;
   world.tutorial = true;
   point({{416, 576}, 90});  // down, out of the door
 }

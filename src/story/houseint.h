@@ -18,6 +18,7 @@ class houseint : public WalkScene {
 
  private:
   void sceneset() override;
+  void beforeWalk() override;
   void afterStep() override;
   void pickedUp(ItemId, const std::string&) override;
 
@@ -30,6 +31,7 @@ class houseint : public WalkScene {
   Clip Dorg = clip("dorg"_art, {472, 208});
   Clip Arrow = clip("Arrow"_art, {664, 376});
   bool inputselect = false;  // the control choice is open
+  bool fed = false;          // the dorg has eaten this visit
   bool saidFarewell = false;
 };
 

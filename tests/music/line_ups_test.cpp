@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "shell/instruments.h"
 #include "support/arrange.h"
 #include "support/battler.h"
@@ -133,6 +136,26 @@ TEST_F(LineUpTest, TheAudienceJudgesTheTotal) {
     pressPlay(*this);
     EXPECT_TRUE(find(face)) << face.text;
     EXPECT_EQ(frameOf("verdict"_art), verdict);
+  }
+}
+
+// The happiest band holds totals of nine to twelve, so one pick may show a meter barely lit: the happiest
+// words praise the band, and call nothing perfect. The Relaxian says them over a banjo that suits him poorly.
+TEST_F(LineUpTest, TheHappiestWordsFitABandWithOnePoorPick) {
+  offer(SongId::Relaxia);
+  pickLineUp(*this, {Banjo, Harp, Violin});
+  pressPlay(*this);
+  EXPECT_EQ(frameOf("vum"_art, 0), 6);
+  const Clip* verdict = find("verdict"_art);
+  ASSERT_TRUE(verdict);
+  EXPECT_EQ(verdict->currentFrame(), 24);
+
+  Clip page(platform().display, "verdict"_art);
+  for (int happiest = 3; happiest <= 27; happiest += 3) {
+    page.gotoAndStop(happiest);
+    std::string words = page.frame().words;
+    std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(words.find("perfect"), std::string::npos) << words;
   }
 }
 

@@ -158,7 +158,12 @@ TEST_F(Walking, TheDorgBringsAnItemIn56FramesAndPushesHimAwayFromTheEdge) {
   enter(SceneId::Castle, {80, 320});
   world().fetchthis = ItemId::Battery;
   world().dorgfetchtime = true;
-  frames(55);
+  frames();
+  // His from the first frame of the dig, though it comes up only later.
+  EXPECT_THAT(world().inventoryremember,
+              ElementsAre(DroppedItem{SceneId::Castle, ItemId::Battery, 500, 500, "Found!"}));
+  EXPECT_FALSE(find("battery"_art));
+  frames(54);
   EXPECT_TRUE(world().dorgfetchtime);
   frames();
   EXPECT_FALSE(world().dorgfetchtime || find("dorgdig"_art));

@@ -126,6 +126,25 @@ TEST_F(TutorialHouse, TheFoodReachesTheDorgFromWhicheverSideItIsPickedUp) {
   }
 }
 
+// The door opens and the arrow turns to it on the frame after the dorg eats, while his balloon is still open.
+TEST_F(TutorialHouse, TheDoorOpensOnTheFrameAfterTheFeeding) {
+  skipTheLessons();
+  walkOnto("dorgfood"_art);
+  closeBalloon();
+  const Clip& arrow = *find("Arrow"_art);
+  const double atTheDorg = arrow.rotation;
+  press(find("dorg"_art)->bounds().centre());
+  ASSERT_TRUE(until([this] { return balloon() == 68; }, 80));
+  release();
+  EXPECT_FALSE(world().tutorial);
+  EXPECT_EQ(arrow.rotation, atTheDorg);
+  frames();
+  EXPECT_TRUE(world().tutorial);
+  EXPECT_EQ(arrow.rotation, 90);
+  EXPECT_EQ(arrow.position(), Point(416, 576));
+  EXPECT_EQ(balloon(), 68);
+}
+
 TEST_F(GameTest, TheEndingOffersANewGameOnceItsLogoIsUp) {
   enter(SceneId::EndScreen, {});
   EXPECT_THAT(sounds(), ElementsAre("audio/zelvaneend.mp3"));

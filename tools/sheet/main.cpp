@@ -7,37 +7,14 @@
 #include <string>
 
 #include "drive/arguments.h"
+#include "drive/lands.h"
 #include "drive/session.h"
-#include "lands/eaternia/scenes.h"
-#include "lands/feard/scenes.h"
-#include "lands/glyphmoor/scenes.h"
-#include "lands/happid/scenes.h"
-#include "lands/home/scenes.h"
-#include "lands/numerica/scenes.h"
-#include "lands/partopia/scenes.h"
-#include "lands/relaxia/scenes.h"
-#include "lands/techville/scenes.h"
 #include "platform/sdl/camera.h"
-#include "stages/scenes.h"
-#include "story/scenes.h"
 #include "support/arrange.h"
 
 namespace {
 
 using namespace zv;
-
-struct Group {
-  const char* name;
-  void (*add)(SceneRegistry&);
-};
-
-// In the order that the story meets them.
-constexpr Group groups[] = {
-    {"story", addStoryScenes},         {"home", addHomeScenes},         {"happid", addHappidScenes},
-    {"glyphmoor", addGlyphmoorScenes}, {"eaternia", addEaterniaScenes}, {"partopia", addPartopiaScenes},
-    {"feard", addFeardScenes},         {"numerica", addNumericaScenes}, {"relaxia", addRelaxiaScenes},
-    {"techville", addTechvilleScenes}, {"stages", addStages},
-};
 
 constexpr double thumbScale = 0.25;
 // A second: the cast has come in, an entrance has played and the first balloon has opened.
@@ -67,8 +44,8 @@ int main(int count, char** words) {
   const std::filesystem::path folder = words[1];
   const bool canCompose = std::system("command -v montage >/dev/null 2>&1") == 0;
   try {
-    for (std::size_t index = 0; index < std::size(groups); ++index) {
-      const Group& group = groups[index];
+    for (std::size_t index = 0; index < sceneGroups().size(); ++index) {
+      const SceneGroup& group = sceneGroups()[index];
       SceneRegistry scenes;
       group.add(scenes);
       const std::filesystem::path shots = folder / (std::to_string(index + 10) + '-' + group.name);

@@ -4,6 +4,8 @@
 
 namespace zv {
 
+constexpr BalloonId gorgWarning = 230_balloon;
+
 // The Feard stands at the trigger: whoever has heard him out starts the gorg with his next step west.
 feard2::feard2(zelvane& owner, Point entry)
     : Corridor(owner, entry,
@@ -23,10 +25,18 @@ void feard2::addBeneathFigure() {
   show("feard2suds"_art, {332, 334});
 }
 
+// Whoever comes here for the first time is warned before he takes the step that starts the gorg: a newcomer
+// who walks straight west would pass above the Feard's doorway and never hear him.
 void feard2::addAboveFigure() {
-  addCharacter(Feard, {{.balloon = 230_balloon, .then = [this] { Qmark.visible = false; }}});
+  addCharacter(Feard, {{.balloon = gorgWarning,
+                        .when = [this] { return !warnedOnArrival_; },
+                        .then = [this] { Qmark.visible = false; }}});
   add(Qmark);
-  if (!std::exchange(world.gorgquest, true)) world.addQuest(QuestId::PassGorgs);
+  if (std::exchange(world.gorgquest, true)) return;
+  world.addQuest(QuestId::PassGorgs);
+  warnedOnArrival_ = true;
+  Qmark.visible = false;
+  balloons.say(gorgWarning);
 }
 
 }  // namespace zv

@@ -15,6 +15,7 @@ class feard2 : public Corridor {
 
   Clip Feard = clip("feard"_art, {800, 360});
   Clip Qmark = clip("qmark"_art, {824, 368});
+  bool warnedOnArrival_ = false;  // so his talk is not told twice in that visit
 };
 
 }  // namespace zv

@@ -44,8 +44,8 @@ Light::Lamp flashlightLamp(const WalkScene& scene) {
   return [&scene]() -> const Node* {
     zelvane& world = scene.world;
     const bool inHand = world.inventory == ItemId::Flashlight && scene.carriedHere();
-    return inHand || scene.items.liesHere(ItemId::Flashlight) ? &world.items.clip(ItemId::Flashlight)
-                                                              : nullptr;
+    return inHand || scene.items.onFloor(ItemId::Flashlight) ? &world.items.clip(ItemId::Flashlight)
+                                                             : nullptr;
   };
 }
 

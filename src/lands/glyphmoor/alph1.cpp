@@ -34,7 +34,7 @@ void alph1::sceneset() {
   addPlayer();
   addLetters();
   addForeground("alph1UP"_art);
-  show("alph1book"_art, {770, 396});
+  show("alph1book"_art, {500, 544});  // on its lectern, off the roads
   if (world.wonword && !world.hasflute) layFlute();
   for (std::size_t which = 0; which < zants.size(); ++which) {
     dropZant(zants[which]);

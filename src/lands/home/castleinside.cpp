@@ -11,6 +11,8 @@ constexpr double patrolBottom = 608;
 constexpr Point markGoingDown{0, -32};
 constexpr Point markGoingUp{-16, -32};
 
+constexpr Pointing harpArrow{{592, 168}, 180};  // down, from beside the guard
+
 constexpr Point braziers[] = {{296, 197}, {664, 197}, {296, 389}, {664, 389}};
 
 }  // namespace
@@ -56,15 +58,12 @@ void castleinside::addHungryGuard() {
       });
 }
 
+// Fed by his own step or by the fruit held out ahead of him, the harp is pointed out, and the quest waits for
+// it to be taken.
 void castleinside::feedGuard() {
   world.fedguard = justFed = true;
   Qmark.visible = false;
-  if (contact().byItem) {
-    world.completeQuest(QuestId::FeedGuard);
-    layHarp();
-  } else {
-    layHarp(Pointing{{592, 168}, 180});
-  }
+  layHarp(harpArrow);
 }
 
 void castleinside::layHarp(std::optional<Pointing> arrow) {

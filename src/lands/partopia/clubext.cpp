@@ -88,49 +88,45 @@ void clubext::addUnpopular() {
                  hideQmark();
                }},
           {.balloon = personReminds, .when = [this] { return dumpsterOpen(); }, .then = hideQmark},
-          {.balloon = personTakes,
-           .takes = ItemId::FashionMagazine,
-           .then = [this] { giveMagazine(!contact().byItem); }},
+          {.balloon = personTakes, .takes = ItemId::FashionMagazine, .then = [this] { giveMagazine(); }},
       });
   add(Qmark1);
 }
 
-void clubext::giveMagazine(bool byHand) {
+// Whether the figure or the magazine he holds out reaches the person first, he is shown the way and told what
+// to find.
+void clubext::giveMagazine() {
   world.talkedunpop = true;
   world.completeQuest(QuestId::BringMagazine);
   Qmark1.visible = false;
-  if (!byHand) return;
-  // Handed over by the figure himself, he is also shown the way and told what to find.
   addArrow(dumpsterArrow);
   world.addQuest(QuestId::FindOutfit);
 }
 
 void clubext::addBouncer() {
-  addCharacter(
-      Buck,
-      {
-          {.balloon = bouncerWaves,
-           .when = [this] { return world.haspass && !speech1; },
-           .then = [this] { speech1 = true; }},
-          {.balloon = bouncerAsks,
-           .when = [this] { return !world.haspass && world.inventory != ItemId::Pass; },
-           .then =
-               [this] {
-                 speech1 = true;
-                 world.addQuest(QuestId::BringPass);
-                 Qmark2.visible = false;
-               }},
-          {.balloon = bouncerTakes, .takes = ItemId::Pass, .then = [this] { givePass(!contact().byItem); }},
-      });
+  addCharacter(Buck, {
+                         {.balloon = bouncerWaves,
+                          .when = [this] { return world.haspass && !speech1; },
+                          .then = [this] { speech1 = true; }},
+                         {.balloon = bouncerAsks,
+                          .when = [this] { return !world.haspass && world.inventory != ItemId::Pass; },
+                          .then =
+                              [this] {
+                                speech1 = true;
+                                world.addQuest(QuestId::BringPass);
+                                Qmark2.visible = false;
+                              }},
+                         {.balloon = bouncerTakes, .takes = ItemId::Pass, .then = [this] { givePass(); }},
+                     });
   if (!world.haspass) add(Qmark2);
 }
 
-// Only a pass that the figure hands over himself is paid for.
-void clubext::givePass(bool byHand) {
+// The pass is paid for however it reaches the bouncer: by the figure, held out ahead of him, or in the
+// doorway.
+void clubext::givePass() {
   world.haspass = true;
   world.completeQuest(QuestId::BringPass);
   Qmark2.visible = false;
-  if (!byHand) return;
   world.dacos = purseAfter(world.dacos, passReward);
   // The balance itself goes with the next save; only its record is written now.
   if (world.dacos > world.SAVEGAME.get<int>("maxdacos").value_or(0)) world.keep("maxdacos", world.dacos);
@@ -187,7 +183,7 @@ void clubext::afterStep() {
       !balloons.open()) {
     balloons.say(bouncerTakes);
     world.handOver();
-    givePass(true);
+    givePass();
   }
 }
 

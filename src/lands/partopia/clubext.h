@@ -38,8 +38,8 @@ class clubext : public WalkScene {
   void afterStep() override;
   void pickedUp(ItemId item, const std::string& name) override;
 
-  void giveMagazine(bool byHand);
-  void givePass(bool byHand);
+  void giveMagazine();
+  void givePass();
   void kickStep();
   void endKickOut();
   bool dumpsterOpen() const { return world.talkedunpop && !world.wondump; }

@@ -3,7 +3,7 @@
 namespace zv {
 namespace {
 
-constexpr Point ballPlace{480, 282};  // the mirror ball over the fountain
+constexpr Point ballPlace{480, 282};  // the mirror ball on its cable over the dance floor
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "lands/relaxia/mud_rubbing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -28,7 +30,7 @@ void MudRubbing::addGauge() {
 }
 
 void MudRubbing::stroke(Point) {
-  if (pressRubs()) held = true;
+  if (pressRubs() && !balloons.open()) held = true;
   if (!rubbing() || gametime <= 0) return;
   vacon = true;
   tracking = true;
@@ -59,6 +61,59 @@ bool MudRubbing::rubFrame(const Node& thing) {
   held = false;
   showCharge();
   return uncovered(thing);
+}
+
+namespace {
+
+// Where a node draws, as its shapes and the way from the play area into each: found once for a frame's test,
+// which asks it of every point of the thing.
+class Outline {
+ public:
+  explicit Outline(const Node& node) {
+    node.anyShape(node.worldMatrix(), [this](const Node::Shape& shape, const Matrix& placed) {
+      shapes_.push_back({shape, placed.inverse()});
+      return false;
+    });
+  }
+
+  bool covers(Point point) const {
+    return std::ranges::any_of(
+        shapes_, [point](const Placed& placed) { return placed.shape.covers(placed.fromPlayArea(point)); });
+  }
+
+ private:
+  struct Placed {
+    Node::Shape shape;
+    Matrix fromPlayArea;
+  };
+  std::vector<Placed> shapes_;
+};
+
+bool hidesInCell(const Bitmap& mud, const Outline& thing, Point corner) {
+  constexpr int side = MudRubbing::cell;
+  int hidden = 0;
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      const Point point = corner + Point{column + 0.5, row + 0.5};
+      if (mud.leftAt(point) && thing.covers(point) && ++hidden == MudRubbing::seenInACell) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool MudRubbing::uncovered(const Node& thing) const {
+  if (!touching(Mudlayer, thing)) return true;
+  const Outline outline(thing);
+  const Rect near = thing.bounds();
+  const auto gridLine = [](double point) { return cell * std::floor(point / cell); };
+  for (double top = gridLine(near.top); top < near.bottom; top += cell) {
+    for (double left = gridLine(near.left); left < near.right; left += cell) {
+      if (hidesInCell(Mudlayer, outline, {left, top})) return false;
+    }
+  }
+  return true;
 }
 
 void MudRubbing::showCharge() { Mudbat.field("batlevel").text = "Battery:" + std::to_string(gametime); }

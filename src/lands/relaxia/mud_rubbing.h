@@ -8,7 +8,7 @@ namespace zv {
 // The mud bath, as the bath keeper's story and its replay share it. Something lies hidden in the bath under
 // a layer of warm mud; the player rubs the mud away with a finger, and the vacuum that sucks it up drains its
 // battery with every rubbing frame. The mud is one picture that is erased in place and tested against the
-// hidden thing each frame: the thing is found once no mud is left over any part of it.
+// hidden thing each frame: the thing is found once no mud is left over any part of it that can be seen.
 //
 // There is no walking and no input controller: the scene takes the pointer itself.
 class MudRubbing : public Scene {
@@ -18,6 +18,10 @@ class MudRubbing : public Scene {
   static constexpr int cell = 8;       // the pointer is read on this grid
   static constexpr double reach = 24;  // a rub takes a square of twice this round the pointer's cell
   static constexpr Point gaugePlace{480, 0};
+  // Mud hides the thing in a cell of the grid only where the thing fills this many of its points. Fewer is
+  // the soft edge of its outline, which under the mud looks like mud beside it; so a thing is found once it
+  // shows whole, with no mud left on a part of it that can be seen.
+  static constexpr int seenInACell = 6;
 
   // The square that a rub with the pointer at `pointer` takes away, before it is cut to the mud.
   static Rect rubbedSquare(Point pointer);
@@ -37,14 +41,14 @@ class MudRubbing : public Scene {
 
   // The scene lets the finger rub: no balloon is up and the game runs.
   virtual bool rubbing() const = 0;
-  // In the story every press rubs on the next frame, even one that closes a balloon; in the replay only a
-  // finger that moves does.
+  // In the story every press during play rubs on the next frame, even one without a move; in the replay only
+  // a finger that moves does. The tap that closes a balloon never rubs.
   virtual bool pressRubs() const { return false; }
 
   // Steps of every playing frame: the vacuum is heard while a stroke has begun, a due rub takes its square
   // and its charge, the gauge follows. True when the thing is found.
   bool rubFrame(const Node& thing);
-  bool uncovered(const Node& thing) const { return !touching(Mudlayer, thing); }
+  bool uncovered(const Node& thing) const;
 
   // The stroke goes on, but the vacuum falls silent until the next one.
   void hushVacuum();

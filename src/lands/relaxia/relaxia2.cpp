@@ -1,6 +1,14 @@
 #include "lands/relaxia/relaxia2.h"
 
 namespace zv {
+namespace {
+
+// The spring lies below the middle of the plaza, so that the way from the landing to the cave runs clear
+// above it.
+constexpr Point spring{480, 412};
+constexpr double springScale = 0.8;
+
+}  // namespace
 
 void relaxia2::sceneset() {
   const auto won = [this] { return world.wonrelaxsong; };
@@ -8,12 +16,12 @@ void relaxia2::sceneset() {
   show("relaxia2bg"_art);
   addCharacter(Relaxian, {{.balloon = 333_balloon, .when = won}, {.balloon = 329_balloon, .when = notWon}});
   addWalls("relaxia2obj"_art);
-  show("relaxia2spout"_art, {480, 310});
-  show("r6duck"_art, {410, 352});
-  show("r6duck"_art, {560, 326}).gotoAndPlay(25);
-  show("relaxiasteam"_art, {436, 324});
-  show("relaxiasteam"_art, {528, 350}).gotoAndPlay(19);
-  show("relaxiabubbles"_art, {400, 330}).gotoAndPlay(9);
+  show("relaxia2spout"_art, spring + Point{0, -30} * springScale);
+  show("r6duck"_art, spring + Point{-70, 12} * springScale);
+  show("r6duck"_art, spring + Point{80, -14} * springScale).gotoAndPlay(25);
+  show("relaxiasteam"_art, spring + Point{-44, -16} * springScale);
+  show("relaxiasteam"_art, spring + Point{48, 10} * springScale).gotoAndPlay(19);
+  show("relaxiabubbles"_art, spring + Point{-80, -10} * springScale).gotoAndPlay(9);
   addPlayer();
   // The lower Relaxian stands in front of him.
   addCharacter(Relaxian2, {{.balloon = 332_balloon, .when = won}, {.balloon = 330_balloon, .when = notWon}});

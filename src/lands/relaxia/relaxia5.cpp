@@ -25,6 +25,7 @@ void relaxia5::sceneset() {
   addMudPits();
   addPlayer();
   addChalice();
+  addForeground("relaxia5up"_art);
   addPuffs();
   if (!world.wonmud) add(Qmark);
   if (world.gavebattery && !world.wonmud) addArrow({{680, 432}});  // to the bath

@@ -15,14 +15,21 @@ constexpr Pointing synthArrow{{272, 240}, 180};
 
 // The differences and the distance are whole points, cut toward zero, and the angle comes from the rise
 // alone, so the sideways part never changes sign: the key always goes one way across.
-Point tech8::stepTowards(Point key, Point towards, double strength, double across) {
+tech8::Bearing tech8::bearing(Point key, Point towards, double across) {
   const int a = static_cast<int>(towards.y - key.y);
   const int b = static_cast<int>(key.x - towards.x);
   const int r = static_cast<int>(std::sqrt(static_cast<double>(a * a + b * b)));
   if (r == 0) return {};
   const double theta = std::asin(static_cast<double>(a) / r);
-  return {across * std::cos(theta) * strength / r, std::sin(theta) * strength / r};
+  return {{across * std::cos(theta), std::sin(theta)}, r};
 }
+
+Point tech8::pullStep(Point key, Point magnet) {
+  const Bearing towards = bearing(key, magnet, -1);
+  return towards.distance == 0 ? Point{} : towards.way * (pull / towards.distance);
+}
+
+Point tech8::driftStep(Point key) { return bearing(key, cradle, 1).way * drift; }
 
 void tech8::sceneset() {
   show("tech8bg"_art);
@@ -67,14 +74,12 @@ void tech8::beforeStep() {
   if (world.lockeropen) return;
   if (world.inventory == ItemId::Magnet) {
     if (const Clip* magnet = carriedHere()) {
-      const Point step = stepTowards(Key.position(), magnet->position(), pull, -1);
-      moveKey(step);
+      moveKey(pullStep(Key.position(), magnet->position()));
       if (Key.x < keyOut && !speech3) keyPassed();
     }
   }
   if (!speech3) {
-    const Point step = stepTowards(Key.position(), cradle, drift, 1);
-    moveKey(step);
+    moveKey(driftStep(Key.position()));
   }
 }
 

@@ -13,8 +13,8 @@ class tech8 : public TowerRoom {
   static constexpr Point arrivals[] = {fromLift};
   static constexpr Point keyStart{800, 344};
   static constexpr Point cradle{856, 312};  // where the drift pushes the key
-  static constexpr double drift = 2;
-  static constexpr double pull = 1500;  // over the distance, points a frame
+  static constexpr double drift = 2;        // points a frame
+  static constexpr double pull = 1500;      // over the distance, points a frame
   static constexpr double keyOut = 376;
   static constexpr Point synthPlace{152, 192};
 
@@ -23,11 +23,21 @@ class tech8 : public TowerRoom {
   const Clip& key() const { return Key; }
   bool keyIsOut() const { return speech3; }
 
-  // One step of the key towards or past `towards`, of `strength` over the distance; the sideways part always
-  // goes `across`. Nothing where the two lie on each other.
-  static Point stepTowards(Point key, Point towards, double strength, double across);
+  // The magnet's pull on the key this frame, the stronger the nearer, always leftwards. Nothing where the two
+  // lie on each other.
+  static Point pullStep(Point key, Point magnet);
+  // The drift back towards the cradle: the same few points a frame however far the key has been drawn.
+  static Point driftStep(Point key);
 
  private:
+  // The way from the key towards a point, a step of one, whose sideways part always goes `across`; and how
+  // far off that point is, in whole points.
+  struct Bearing {
+    Point way;
+    int distance = 0;
+  };
+  static Bearing bearing(Point key, Point towards, double across);
+
   void sceneset() override;
   void beforeStep() override;
   void afterStep() override;

@@ -38,6 +38,8 @@ DorgFetch::DorgFetch(zelvane& world, FloorItems& items, Node& player, const Dig&
   Node& scene = *player.parent();
   scene.insert(Dorgdig, std::min(scene.indexOf(player), scene.indexOf(items.layer)));
   playDigging(world_);
+  // The item is his from the moment he starts digging; it is laid where he tosses it up.
+  items.claim(world.fetchthis);
 }
 
 bool DorgFetch::step() {

@@ -40,10 +40,14 @@ void FloorItems::lay(ItemId item, Point place, std::string name) {
   put(item, place);
 }
 
-bool FloorItems::bring(ItemId item, Point place) {
+bool FloorItems::claim(ItemId item) {
   DroppedItem* dropped = record(item);
-  if (!dropped) return false;
-  dropped->scene = world_.scene;
+  if (dropped) dropped->scene = world_.scene;
+  return dropped != nullptr;
+}
+
+bool FloorItems::bring(ItemId item, Point place) {
+  if (!claim(item)) return false;
   put(item, place);
   move(item, place);
   return true;

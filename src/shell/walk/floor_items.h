@@ -29,6 +29,8 @@ class FloorItems {
   // The same for this visit only: the records keep their places.
   void standAside(const Node& player);
   void lay(ItemId item, Point place, std::string name);
+  // Records a dropped item as lying here, wherever it is still drawn. False if it lies nowhere.
+  bool claim(ItemId item);
   // Brings a dropped item here from wherever it lies. False if it lies nowhere.
   bool bring(ItemId item, Point place);
   void move(ItemId item, Point place);
@@ -38,6 +40,8 @@ class FloorItems {
   // Newest first.
   std::vector<ItemId> here() const;
   bool liesHere(ItemId item) const;
+  // It lies here and is drawn: one that the dorg is still digging up is here, but not yet to be seen.
+  bool onFloor(ItemId item) const { return liesHere(item) && clip(item).parent() != nullptr; }
   Clip& clip(ItemId item) const { return world_.items.clip(item); }
   bool anyTouches(const Node& node) const;
 

@@ -36,6 +36,10 @@ constexpr Point flashlightAfterCatch = feard1::afterCatch + flashlightHeld;
 
 class Corridors : public testing::Test, public Player {
  protected:
+  // He has come this way before, so the first corridor's Feard no longer stops him at the door to warn
+  // him. The test of that warning makes a newcomer of him.
+  Corridors() { world().gorgquest = true; }
+
   void enterWithTheLight(SceneId corridor, Point entry) {
     carry(ItemId::Flashlight, flashlightHeld);
     enter(corridor, entry);
@@ -200,19 +204,26 @@ TEST_F(Corridors, TheMenuAndEveryBalloonHoldTheChase) {
   EXPECT_LT(gorg1->x, held);
 }
 
-TEST_F(Corridors, TheFirstCorridorGivesTheQuestOnceAndItsFeardSpeaksOnceAVisit) {
+// A newcomer is warned as he comes in, before the step that starts the gorg, since a run straight west passes
+// the Feard by. Whoever has been here before hears it only by walking into him.
+TEST_F(Corridors, TheFirstCorridorWarnsANewcomerOnArrivalAndGivesTheQuestOnceAndItsFeardSpeaksOnceAVisit) {
+  world().gorgquest = false;
   enterWithTheLight(SceneId::Feard2, Corridor::fromEast);
   EXPECT_THAT(world().quests, ElementsAre(QuestId::PassGorgs));
   EXPECT_TRUE(world().gorgquest);
-  EXPECT_EQ(talkTo("feard"_art), 230);
+  EXPECT_EQ(balloon(), 230) << "no warning before the gorg comes";
   EXPECT_EQ(find("qmark"_art), nullptr);
-  EXPECT_EQ(talkTo("feard"_art), 0);
+  closeBalloon();
+  EXPECT_EQ(talkTo("feard"_art), 0) << "told twice in a visit";
 
   world().quests = {QuestId::GatherGems};
   enterWithTheLight(SceneId::Feard2, Corridor::fromEast);
+  EXPECT_EQ(balloon(), 0) << "warned on arrival once, ever";
   EXPECT_THAT(world().quests, ElementsAre(QuestId::GatherGems)) << "given once, ever";
   EXPECT_NE(find("qmark"_art), nullptr);
   EXPECT_EQ(talkTo("feard"_art), 230);
+  EXPECT_EQ(find("qmark"_art), nullptr);
+  EXPECT_EQ(talkTo("feard"_art), 0);
 
   world().gorgquest = false;
   world().quests = {QuestId::GatherGems, QuestId::PassGorgs};

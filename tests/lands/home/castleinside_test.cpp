@@ -38,7 +38,8 @@ TEST_F(CastleHall, TheFruitBuysTheHarp) {
   EXPECT_EQ(catchGuard(0), 71);
 }
 
-TEST_F(CastleHall, FruitHeldOutToHimEndsTheQuestAtOnceAndTheHarpWaits) {
+// The fruit held out reaches him before the figure does: the hand-over is the same as from the figure's own.
+TEST_F(CastleHall, FruitHeldOutToHimBuysTheHarpJustAsHisOwnStepDoes) {
   carry(ItemId::HappyFruit, {-40, -16});
   arrive({256, 200});
   until([this] { return hungryGuard().y == 200; });
@@ -46,12 +47,14 @@ TEST_F(CastleHall, FruitHeldOutToHimEndsTheQuestAtOnceAndTheHarpWaits) {
   until([this] { return balloon() != 0; }, 4);
   release();
   EXPECT_EQ(listen(), 70);
-  EXPECT_FALSE(find("Arrow"_art));
-  EXPECT_THAT(world().completedquests, ElementsAre(QuestId::FeedGuard));
+  EXPECT_FALSE(world().carrying());
+  EXPECT_TRUE(find("Arrow"_art));
+  EXPECT_THAT(world().completedquests, IsEmpty());
 
-  arrive();
   walkOnto("harp"_art);
   EXPECT_TRUE(world().hasharp);
+  EXPECT_THAT(world().completedquests, ElementsAre(QuestId::FeedGuard));
+  EXPECT_FALSE(find("Arrow"_art));
 }
 
 TEST_F(CastleHall, AGuardHeldUpJustAsHeTurnsWaitsAndThenPacesOn) {

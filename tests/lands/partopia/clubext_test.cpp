@@ -102,23 +102,39 @@ TEST_F(ClubOutside, TheMagazineSendsHimToTheDumpsterWhichAsksAnewEachTime) {
   EXPECT_EQ(flashlightsOnTheGround(), 0);
 }
 
-TEST_F(ClubOutside, AMagazineThatTouchesHimBeforeTheFigureShowsTheWayOnlyOnTheNextVisit) {
-  arrive(fromTheDumpster);
-  carry(ItemId::FashionMagazine, {-64, 8});
-  pushToward({0, 216});
-  EXPECT_EQ(balloon(), 127);
-  EXPECT_TRUE(world().talkedunpop);
-  EXPECT_TRUE(done(QuestId::BringMagazine));
-  EXPECT_FALSE(has(QuestId::FindOutfit));
-  EXPECT_FALSE(find("Arrow"_art));
-  listen();
-  arrive(fromTheDumpster);
-  EXPECT_TRUE(find("Arrow"_art));
+// The figure or the magazine held out ahead of him may reach the person first, across or from below; either
+// way he is shown the dumpster and told what to find there.
+TEST_F(ClubOutside, TheMagazineSendsHimToTheDumpsterWhicheverOfThemTouchesFirst) {
+  const struct {
+    Point offset;  // of the magazine in his hands
+    Point from, toward;
+  } ways[] = {
+      {{16, 16}, fromTheDumpster, {0, 200}},  // the figure, across
+      {{-64, 8}, fromTheDumpster, {0, 216}},  // the magazine, across
+      {{24, 16}, {88, 320}, {88, 0}},         // the figure, from below
+      {{-64, -24}, {120, 330}, {120, 0}},     // the magazine, from below
+  };
+  for (const auto& [offset, from, toward] : ways) {
+    arrive(from);
+    carry(ItemId::FashionMagazine, offset);
+    pushToward(toward);
+    EXPECT_EQ(balloon(), 127) << from << toward;
+    EXPECT_TRUE(world().talkedunpop);
+    EXPECT_FALSE(world().carrying());
+    EXPECT_TRUE(done(QuestId::BringMagazine));
+    EXPECT_TRUE(has(QuestId::FindOutfit)) << from << toward;
+    EXPECT_TRUE(find("Arrow"_art)) << from << toward;
+    listen();
+    EXPECT_EQ(talkTo("unpopperson"_art), 306);
+    world().init();
+  }
 }
 
-// The pass comes from the cafe in Eaternia.
-TEST_F(ClubOutside, ThePassPaysTenDacosOnlyFromHisOwnHandAndRaisesTheRecordOnlyAboveIt) {
+// The pass comes from the cafe in Eaternia. The figure or the pass held out ahead of him may reach the
+// bouncer first, across or from above; the step into the doorway is its own test below.
+TEST_F(ClubOutside, ThePassPaysTenDacosWhicheverOfThemTouchesFirstAndRaisesTheRecordOnlyAboveIt) {
   constexpr int brim = std::numeric_limits<int>::max();
+  constexpr Point fromTheLeft{520, 456}, across{760, 456};
   const struct {
     Point offset;  // of the pass in his hands
     Point from;
@@ -127,10 +143,12 @@ TEST_F(ClubOutside, ThePassPaysTenDacosOnlyFromHisOwnHandAndRaisesTheRecordOnlyA
     int dacosAfter;
     std::optional<int> recordAfter;
   } cases[] = {
-      {{-40, 0}, {520, 456}, {760, 456}, 0, 0, 10, 10},             // the figure first, from the left
-      {{-40, 0}, {520, 456}, {760, 456}, 5, 25, 15, 25},            // below the record
-      {{40, 0}, {520, 456}, {760, 456}, 0, 0, 0, 0},                // the pass first
-      {{-40, 0}, {520, 456}, {760, 456}, brim - 3, 0, brim, brim},  // a purse that cannot hold ten more
+      {{-40, 0}, fromTheLeft, across, 0, 0, 10, 10},            // the figure, across
+      {{40, 0}, fromTheLeft, across, 0, 0, 10, 10},             // the pass, across
+      {{-40, -16}, {656, 350}, {656, 600}, 0, 0, 10, 10},       // the figure, from above
+      {{16, 56}, fromTheClub, {608, 600}, 0, 0, 10, 10},        // the pass, from above
+      {{-40, 0}, fromTheLeft, across, 5, 25, 15, 25},           // below the record
+      {{40, 0}, fromTheLeft, across, brim - 3, 0, brim, brim},  // a purse that cannot hold ten more
   };
   for (const auto& [offset, from, toward, dacos, record, dacosAfter, recordAfter] : cases) {
     world().dacos = dacos;
@@ -138,12 +156,12 @@ TEST_F(ClubOutside, ThePassPaysTenDacosOnlyFromHisOwnHandAndRaisesTheRecordOnlyA
     arrive(from);
     carry(ItemId::Pass, offset);
     pushToward(toward);
-    EXPECT_EQ(balloon(), 364);
+    EXPECT_EQ(balloon(), 364) << offset << from;
     EXPECT_TRUE(world().haspass);
     EXPECT_TRUE(done(QuestId::BringPass));
     EXPECT_EQ(world().inventory, ItemId::None);
-    EXPECT_EQ(world().dacos, dacosAfter);
-    EXPECT_EQ(maxdacos(), recordAfter);
+    EXPECT_EQ(world().dacos, dacosAfter) << offset << from;
+    EXPECT_EQ(maxdacos(), recordAfter) << offset << from;
     EXPECT_EQ(world().SAVEGAME.get<int>("dacos"), std::nullopt) << "the balance waits for a save";
     EXPECT_FALSE(find("pass"_art));
     listen();

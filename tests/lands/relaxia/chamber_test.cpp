@@ -260,6 +260,11 @@ TEST_P(ChamberEndings, TheEndBalloonThenBackBesideTheTank) {
   EXPECT_EQ(world().wondeptank, GetParam().won);
   EXPECT_EQ(std::ranges::count(sounds(), "dumpwin") > 0, GetParam().won);
   if (!GetParam().won) {
+    // Several are left, and the words must not speak of one.
+    ASSERT_GT(onField(), 1);
+    const std::string words = scene().balloons.Speech->Leftballoon.frame().words;
+    for (const char* single : {"one worry", "a worry", "worry is"})
+      EXPECT_EQ(words.find(single), std::string::npos) << words;
     const Thought& left = *firstOnField();
     const Point place = left.clip.position();
     frames(30);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "lands/relaxia/mud_player.h"
@@ -24,6 +25,28 @@ class MudBath : public GameTest {
   bool muddy(Point point) const { return bath().mud().leftAt(point); }
   std::string gauge() const { return "Battery:" + std::to_string(bath().charge()); }
   void rubClear() { rubMud(*this, chaliceSearch); }
+  // Rubs every cell of the grid over the chalice but the one at `kept`, by squares that all stay clear of it.
+  void rubAllBut(Point kept) {
+    const double side = 2 * MudRubbing::reach;
+    const auto gridLine = [](double point) {
+      return MudRubbing::cell * std::floor(point / MudRubbing::cell);
+    };
+    const Rect near = bath().hiddenThing().bounds();
+    const double left = gridLine(near.left), top = gridLine(near.top), bottom = gridLine(near.bottom) + 8;
+    const double right = gridLine(near.right) + 8;
+    // A square with that top left corner; the finger goes to the cell that it is centred on.
+    const auto rubSquare = [&](double x, double y) {
+      tap({x + MudRubbing::reach + 1, y + MudRubbing::reach + 1});
+    };
+    const auto eachRow = [&](double x) {
+      for (double y = top; y < bottom; y += side) rubSquare(x, std::min(y, bottom - side));
+    };
+    for (double x = kept.x - side; x > left - side; x -= side) eachRow(x);
+    for (double x = kept.x + MudRubbing::cell; x < right; x += side) eachRow(x);
+    for (double y = kept.y - side; y > top - side; y -= side) rubSquare(kept.x - 16, y);
+    for (double y = kept.y + MudRubbing::cell; y < bottom; y += side) rubSquare(kept.x - 16, y);
+    frames();
+  }
   // Rubs one spot again and again: a finger that moves a point each frame.
   void rubInPlace(Point at, int rubs) {
     press(at);
@@ -58,27 +81,28 @@ TEST_F(MudBath, TheChaliceKeepsOneOutlineInEveryFrame) {
   }
 }
 
-// The tap that closes the opening stays on the glass, and rubs round the play button on the next frame.
-TEST_F(MudBath, EveryPressRubsOnceEvenTheOneThatClosesTheOpening) {
+// The tap that closes the opening rubs nothing and costs nothing; every press after it rubs once on the next
+// frame, even one that does not move.
+TEST_F(MudBath, EveryPressRubsOnceButNotTheOneThatClosesTheOpening) {
   start();
   EXPECT_EQ(balloon(), 386);
   press({800, 100});
-  EXPECT_TRUE(muddy({800, 100}));
   frames();
   EXPECT_EQ(balloon(), 0);
+  EXPECT_EQ(gauge(), "Battery:250");
+  EXPECT_TRUE(muddy({800, 100}));
+  release();
+
+  press({300, 300});
+  frames();
   EXPECT_EQ(gauge(), "Battery:248");
-  EXPECT_FALSE(muddy({776, 72}));
-  EXPECT_FALSE(muddy({823, 119}));
-  EXPECT_TRUE(muddy({775, 100}));
-  EXPECT_TRUE(muddy({800, 120}));
+  EXPECT_FALSE(muddy({272, 272}));
+  EXPECT_FALSE(muddy({319, 319}));
+  EXPECT_TRUE(muddy({271, 300}));
+  EXPECT_TRUE(muddy({300, 320}));
   frames(10);
   EXPECT_EQ(gauge(), "Battery:248") << "holding still costs nothing";
   release();
-
-  tap({300, 300});
-  frames();
-  EXPECT_EQ(gauge(), "Battery:246");
-  EXPECT_FALSE(muddy({300, 300}));
 }
 
 TEST_F(MudBath, OneRubAFrameHoweverManyMoves) {
@@ -110,6 +134,27 @@ TEST_F(MudBath, UncoveringTheWholeChaliceWinsIt) {
     frames();
     ASSERT_EQ(world().scene, SceneId::Relaxia5);
     EXPECT_EQ(place(), byTheRim);
+    world().wonmud = false;
+  }
+}
+
+// Mud left on a cell of the grid where only the soft edge of the chalice's outline lies cannot be seen to
+// hide it: the chalice is out. Mud on a cell where a part of it is drawn still hides it.
+TEST_F(MudBath, MudBesideTheOutlineDoesNotHideTheChalice) {
+  const struct {
+    Point cell;  // from the chalice's origin
+    bool found;
+  } cases[] = {
+      {{120, 120}, true},  // right of the cloud's base, where its outline fades out
+      {{-8, 32}, true},    // left of the cup's lip
+      {{56, 56}, false},   // the middle of the cup
+      {{16, 136}, false},  // the cloud's base itself
+  };
+  for (const auto& [cell, found] : cases) {
+    beginRubbing();
+    rubAllBut(bath().hiddenThing().position() + cell);
+    EXPECT_EQ(balloon(), found ? 387 : 0) << cell << " with " << gauge();
+    EXPECT_EQ(world().wonmud, found) << cell;
     world().wonmud = false;
   }
 }

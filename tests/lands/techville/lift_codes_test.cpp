@@ -1,5 +1,6 @@
-// The lift never tells its codes, so its techlords must: each code in the words of somebody whom the player
-// meets before he needs it, and meets again on any later visit.
+// The lift's card shows only the two codes that the lobby's lord gives everyone, so its techlords must tell
+// them all: each code in the words of somebody whom the player meets before he needs it, and meets again on
+// any later visit.
 
 #include <filesystem>
 #include <fstream>

@@ -2,8 +2,9 @@
 
 #include "platform/geometry.h"
 
-// How a driver of the race, who sees the blue car and the gauge, works the pedal: down on the long
-// straights, and from each amber stripe to the green mark after the bends, only while the gauge is low.
+// How a driver of the race, who sees the blue car and the gauge, works the pedal, as the race's balloon tells
+// him: down on the long straights, and from each amber arrow to the green stripe after the bends, down only
+// while the gauge is below `bendGauge`, which keeps it in its amber band.
 // The game's own scripted player and the child both drive by it, each with his own eyes.
 
 namespace zv {

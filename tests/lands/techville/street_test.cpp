@@ -1,6 +1,7 @@
 #include "lands/techville/alley.h"
 #include "lands/techville/tech1.h"
 #include "lands/techville/tech2.h"
+#include "shell/steering.h"
 #include "support/game_test.h"
 
 namespace zv {
@@ -88,6 +89,27 @@ TEST_F(Techville, TheStreetsDoorsLeadInAndItsReturnsStayOut) {
   frames(4);
   EXPECT_EQ(world().scene, Tech2);
   EXPECT_EQ(place(), tech2::fromDataCentre);
+}
+
+// A thumb held on a doorway anywhere across its lit width takes him in, stepping up from the kerb where he
+// stands below it.
+TEST_F(Techville, EachStreetDoorTakesHimInAcrossItsWholeWidth) {
+  struct Row {
+    SceneId door;
+    double left, right;  // where his middle can stand and still be inside the drawn doorway
+  };
+  const Row rows[] = {{Tech4, 240, 288}, {Alley, 440, 480}, {Tech3, 680, 728}};
+  for (const Row& row : rows) {
+    for (double x = row.left; x <= row.right; x += walkingSpeed) {
+      enter(Tech2, {x, tech2::fromLobby.y});
+      Thumb thumb(*this);
+      for (int frame = 0; frame < 8 && world().scene == Tech2; ++frame) {
+        thumb.steer(place(), {0, -1});
+        frames();
+      }
+      EXPECT_EQ(world().scene, row.door) << "from below the door at x " << x;
+    }
+  }
 }
 
 TEST_F(Techville, TheCloudDriftsLeftAndComesRoundButWaitsForABalloon) {

@@ -21,9 +21,30 @@ TEST(MagnetPull, DrawsTheKeyLeftAndTowardsTheMagnetsHeight) {
       {{800, 344}, {0, 0}},    // on it: no way to go, so it stays
   };
   for (const auto& [magnet, step] : cases) {
-    const Point pulled = tech8::stepTowards(key, magnet, tech8::pull, -1);
+    const Point pulled = tech8::pullStep(key, magnet);
     EXPECT_NEAR(pulled.x, step.x, 1e-9) << magnet;
     EXPECT_NEAR(pulled.y, step.y, 1e-9) << magnet;
+  }
+}
+
+// Two points a frame back towards the cradle at any distance: a drift cut by the distance would barely move a
+// key drawn across the room.
+TEST(KeyDrift, TakesTheKeyTwoPointsAFrameTowardsItsCradle) {
+  struct Case {
+    Point key;
+    Point step;
+  };
+  const Point cradle = tech8::cradle;
+  const Case cases[] = {
+      {cradle - Point{64, 0}, {2, 0}},   // level with it, 64 to the left
+      {cradle - Point{480, 0}, {2, 0}},  // drawn across the room
+      {cradle - Point{0, 64}, {0, 2}},   // straight above it
+      {cradle, {0, 0}},                  // in it
+  };
+  for (const auto& [key, step] : cases) {
+    const Point drifted = tech8::driftStep(key);
+    EXPECT_NEAR(drifted.x, step.x, 1e-9) << key;
+    EXPECT_NEAR(drifted.y, step.y, 1e-9) << key;
   }
 }
 
@@ -35,7 +56,7 @@ class FloorFive : public GameTest {
   void drawKeyOut() {
     carry(ItemId::Magnet, {16, -16});
     walkTo({700, 344});
-    ASSERT_EQ(balloon(), keyOut);
+    ASSERT_TRUE(until([this] { return balloon() == keyOut; }, 120));
   }
 };
 

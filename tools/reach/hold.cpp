@@ -1,0 +1,200 @@
+#include "reach/hold.h"
+
+#include <sstream>
+
+#include "drive/walk_map.h"
+#include "shell/steering.h"
+#include "support/arrange.h"
+
+namespace zv {
+namespace {
+
+constexpr int settlingFrames = 240;
+constexpr int patienceFrames = 360;  // three times across the screen
+// A child lifts his finger once the figure has stood for half a second, which is before the hold opens the
+// menu.
+constexpr int stillFrames = 12;
+constexpr Rect fingerReach{1, 1, 959, 639};
+// A door that takes only a step onto its line stands in a wall that faces the player, so it is drawn above
+// its line, and that is where the finger is held.
+constexpr double doorHeight = 24;
+constexpr double thinZone = 20;
+
+Point aimAt(const Rect& zone) {
+  Point aim = zone.intersection(fingerReach).centre();
+  if (zone.height() < thinZone) aim.y -= doorHeight;
+  return aim;
+}
+
+std::string placeText(Point place) {
+  std::ostringstream text;
+  text << '(' << place.x << ", " << place.y << ')';
+  return text.str();
+}
+
+std::string nameOf(const Node& body) {
+  const auto* clip = dynamic_cast<const Clip*>(&body);
+  return clip ? clip->symbol().name : "a group";
+}
+
+const Node* bodyOf(const WalkScene& scene, const Target& target) {
+  switch (target.kind) {
+    case Target::Kind::Exit:
+      return nullptr;
+    case Target::Kind::Person:
+      return scene.blockers()[target.index].body;
+    case Target::Kind::Trigger:
+      return scene.triggers()[target.index].body;
+    case Target::Kind::Item:
+      return &scene.items.clip(static_cast<ItemId>(target.index));
+  }
+  return nullptr;
+}
+
+bool open(const Exit& exit) { return holds(exit.when) && (!exit.gate || holds(exit.gate->open)); }
+
+bool onDisplay(const Node& body) { return body.parent() && body.visible; }
+
+// The blocker that a step of the figure from where he stands towards the finger runs into.
+std::string blockedBy(const WalkScene& scene, Point finger) {
+  const Point step = stepTowards(finger - scene.dood.position(), Ways::Eight);
+  Node probes;
+  Clip& figure = probes.make<Clip>(scene.world.platform.display, "guy"_art, scene.dood.position());
+  figure.scaleX = scene.dood.scaleX;
+  for (const Point part : {Point{step.x, 0}, Point{0, step.y}}) {
+    if (part == Point{}) continue;
+    figure.moveTo(scene.dood.position() + part);
+    for (const auto& blocker : scene.blockers()) {
+      if (blocker.stops(Mover::Figure) && touching(figure, *blocker.body)) return nameOf(*blocker.body);
+    }
+  }
+  return step == Point{} ? "under the finger" : "nothing in the way";
+}
+
+class Go {
+ public:
+  Go(Session& session, const Target& target) : session_(session), target_(target) {
+    const auto& scene = walkScene();
+    if (target.kind == Target::Kind::Exit) exit_ = scene.exits()[target.index];
+  }
+
+  Outcome run(const std::vector<Point>& holds) {
+    for (const Point finger : holds) {
+      if (const auto outcome = holdAt(finger)) return *outcome;
+    }
+    const WalkScene& scene = walkScene();
+    return {false,
+            "stopped at " + placeText(scene.dood.position()) + ", against " + blockedBy(scene, holds.back())};
+  }
+
+ private:
+  const WalkScene& walkScene() const { return dynamic_cast<const WalkScene&>(session_.scene()); }
+
+  // An outcome once the go is decided, or nothing if he only stood still.
+  std::optional<Outcome> holdAt(Point finger) {
+    session_.press(finger);
+    std::optional<Outcome> outcome;
+    Point last = walkScene().dood.position();
+    for (int frame = 0, still = 0; frame < patienceFrames && still < stillFrames && !outcome; ++frame) {
+      session_.frames();
+      outcome = decided(finger);
+      if (outcome) break;
+      const Point now = walkScene().dood.position();
+      still = now == last ? still + 1 : 0;
+      last = now;
+    }
+    session_.release();
+    return outcome;
+  }
+
+  std::optional<Outcome> decided(Point finger) {
+    if (session_.switches() != switches_) {
+      if (exit_ && session_.world().scene == exit_->to) return Outcome{true, {}};
+      return Outcome{false, "left for scene " + std::to_string(static_cast<int>(session_.world().scene))};
+    }
+    const WalkScene& scene = walkScene();
+    if (arrived(scene)) return Outcome{true, {}};
+    if (scene.balloons.open()) {
+      return Outcome{false, "a balloon opened at " + placeText(scene.dood.position()) + ", from " +
+                                blockedBy(scene, finger)};
+    }
+    return std::nullopt;
+  }
+
+  bool arrived(const WalkScene& scene) {
+    const Point place = scene.dood.position();
+    if (exit_) return exit_->zone.strictlyContains(place);
+    if (target_.kind == Target::Kind::Item && scene.world.inventory == static_cast<ItemId>(target_.index)) {
+      return true;
+    }
+    const Node* body = bodyOf(scene, target_);
+    if (!body || !body->parent()) return target_.kind != Target::Kind::Person;  // taken
+    WalkMap map(scene);
+    return map.figureTouches(place, *body) || map.stepOnto(place, *body);
+  }
+
+  Session& session_;
+  const Target& target_;
+  const int switches_ = session_.switches();
+  std::optional<Exit> exit_;
+};
+
+}  // namespace
+
+std::vector<Target> openTargets(const WalkScene& scene) {
+  WalkMap map(scene, WalkMap::Furniture::GivesWay);
+  const std::vector<Point> places = map.reachable(scene.dood.position());
+  const auto reachable = [&](const Node& body) {
+    return std::ranges::any_of(places, [&](Point at) { return !map.exitAt(at) && map.stepOnto(at, body); });
+  };
+  std::vector<Target> targets;
+  for (std::size_t index = 0; index < scene.exits().size(); ++index) {
+    const Exit& exit = scene.exits()[index];
+    const bool found = std::ranges::any_of(places, [&](Point at) { return map.exitAt(at) == &exit; });
+    if (!open(exit) || !found) continue;
+    targets.push_back({Target::Kind::Exit, index, "the exit to " + std::to_string(static_cast<int>(exit.to)),
+                       aimAt(exit.zone)});
+  }
+  for (std::size_t index = 0; index < scene.blockers().size(); ++index) {
+    const auto& blocker = scene.blockers()[index];
+    if (blocker.talks.empty() || !holds(blocker.when) || !onDisplay(*blocker.body)) continue;
+    if (!reachable(*blocker.body)) continue;
+    targets.push_back({Target::Kind::Person, index, nameOf(*blocker.body), blocker.body->bounds().centre()});
+  }
+  for (std::size_t index = 0; index < scene.triggers().size(); ++index) {
+    const auto& trigger = scene.triggers()[index];
+    if (!holds(trigger.when) || !onDisplay(*trigger.body) || !reachable(*trigger.body)) continue;
+    targets.push_back({Target::Kind::Trigger, index, nameOf(*trigger.body), trigger.body->bounds().centre()});
+  }
+  for (const ItemId item : scene.items.here()) {
+    const Clip& clip = scene.items.clip(item);
+    if (!onDisplay(clip) || !reachable(clip)) continue;
+    targets.push_back(
+        {Target::Kind::Item, static_cast<std::size_t>(item), nameOf(clip), clip.bounds().centre()});
+  }
+  return targets;
+}
+
+WalkScene* arrive(Session& session, SceneId id, Point arrival) {
+  Random dice(1);
+  shuffleStory(session.world(), dice, 0);
+  session.enter(id, arrival);
+  for (int frame = 0; frame < settlingFrames; ++frame) {
+    auto* scene = dynamic_cast<WalkScene*>(&session.scene());
+    if (!scene || scene->world.scene != id) return nullptr;
+    if (scene->balloons.open()) {
+      session.closeBalloon();
+    } else if (scene->dood.parent() && scene->walking()) {
+      return scene;
+    } else {
+      session.frames();
+    }
+  }
+  return nullptr;
+}
+
+Outcome hold(Session& session, const Target& target, const std::vector<Point>& holds) {
+  return Go(session, target).run(holds);
+}
+
+}  // namespace zv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/session.h"
+#include "shell/walk/walk_scene.h"
+
+// A child who walks by holding a finger on what he wants: an exit, a person or a thing to pick up.
+
+namespace zv {
+
+// Something in a walk scene that the player walks to, found anew at each arrival by its place in the
+// scene's lists.
+struct Target {
+  enum class Kind { Exit, Person, Trigger, Item };
+  Kind kind;
+  std::size_t index;  // among the scene's exits, blockers or triggers; for an item, its number
+  std::string name;
+  Point aim;  // where the finger is held
+};
+
+// What the scene offers as it stands that some way leads to: exits that are open, people, stairs and
+// rewards, things lying on the floor.
+std::vector<Target> openTargets(const WalkScene& scene);
+
+struct Outcome {
+  bool reached = false;
+  std::string stop;  // where and why he stopped, if he did not get there
+};
+
+// Enters the scene at the arrival in a fresh story, as a child comes in, and lets whatever opens on the
+// way in be closed.
+WalkScene* arrive(Session& session, SceneId id, Point arrival);
+
+// Holds the finger at each of `holds` in turn, each until the figure stands still, and says whether he got to
+// the target.
+Outcome hold(Session& session, const Target& target, const std::vector<Point>& holds);
+
+}  // namespace zv
