@@ -82,7 +82,8 @@ def keep(page, name):
 def canvas(page):
     return page.evaluate("(() => { const c = document.querySelector('canvas'), box = c.getBoundingClientRect();"
                          " return {width: c.width, height: c.height, boxWidth: box.width, boxHeight: box.height,"
-                         " screen: devicePixelRatio, webgl: Module.drawsWithWebGL}; })()")
+                         " screen: devicePixelRatio, webgl: !!document.createElement('canvas').getContext('webgl')};"
+                         " })()")
 
 
 def check_canvas(page, name):
