@@ -135,7 +135,7 @@ class Fetcher {
   // Resolves once the player has asked for what is lost again. The file's name is for whoever reads the console.
   lose(file) {
     const tries = Fetcher.pausesMs.length + 1;
-    if (!this.lost.has(file)) console.error(`data/${file} did not come from the server, which was asked ${tries} times`);
+    if (!this.lost.has(file)) console.error(`data/${file} did not come from the server, asked ${tries} times`);
     this.lost.add(file);
     this.whenFound ??= new Promise((resolve) => (this.found = resolve));
     this.onLost();
