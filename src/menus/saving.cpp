@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "menus/world_record.h"
 #include "shell/world_keys.h"
+#include "shell/world_record.h"
 
 namespace zv {
 namespace {

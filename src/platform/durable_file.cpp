@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -31,8 +32,16 @@ class OpenFile {
   int descriptor_;
 };
 
+bool isRegularFile(const OpenFile& file) {
+  struct stat status;
+  return fstat(file.descriptor(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Made afresh, so that whatever stood under its name, a pipe or a link to another file, is neither opened
+// nor written through.
 bool writeAndSync(const fs::path& path, std::string_view rest) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  unlink(path.c_str());
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
   if (!file.isOpen()) return false;
   while (!rest.empty()) {
     const ssize_t written = write(file.descriptor(), rest.data(), rest.size());
@@ -50,14 +59,16 @@ bool isAbsent(const fs::path& file) {
   return fs::symlink_status(file, ignored).type() == fs::file_type::not_found;
 }
 
+// Opened without waiting, since opening a pipe waits for someone to write into it.
 std::optional<std::string> readWhole(const fs::path& path) {
-  const OpenFile file(path, O_RDONLY);
-  if (!file.isOpen()) return std::nullopt;
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  if (!file.isOpen() || !isRegularFile(file)) return std::nullopt;
   std::string contents;
   std::array<char, 16384> block;
   while (const ssize_t count = read(file.descriptor(), block.data(), block.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;
     if (count > 0) contents.append(block.data(), count);
+    if (contents.size() > largestFile) return std::nullopt;
   }
   return contents;
 }

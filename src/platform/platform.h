@@ -16,7 +16,7 @@ class Platform {
  public:
   struct Setup {
     std::filesystem::path dataFolder;    // the baked library and sounds
-    std::filesystem::path recordFolder;  // where saved games are kept
+    std::filesystem::path recordFolder;  // where saved games are kept; none keeps nothing
     std::uint64_t seed = 0;
     // Where the data folder's files come from; the disk if none is given.
     std::shared_ptr<const DataFiles> data;

@@ -38,13 +38,13 @@ template std::optional<std::vector<int>> valueAs(const Value&);
 template std::optional<std::vector<std::string>> valueAs(const Value&);
 
 Record::Record(const std::filesystem::path& folder, std::string_view name)
-    : file_(folder / (std::string(name) + ".json")) {
-  if (isAbsent(file_)) return;
+    : file_(folder.empty() ? folder : folder / (std::string(name) + ".json")) {
+  if (file_.empty() || isAbsent(file_)) return;
   const auto text = readWhole(file_);
   if (auto stored = text ? decodeRecord(*text) : std::nullopt) {
     values_ = std::move(*stored);
   } else {
-    unreadableInPlace_ = !setAside(file_);
+    setAside(Values{});
   }
 }
 
@@ -58,9 +58,17 @@ void Record::set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
-bool Record::flush() { return mayWrite() && replaceWhole(file_, encodeRecord(values_)); }
+void Record::setAside(Values kept) {
+  finishWriting();
+  values_ = std::move(kept);
+  foundDamaged_ = true;
+  unreadableInPlace_ = !isAbsent(file_) && !zv::setAside(file_);
+}
+
+bool Record::flush() { return !file_.empty() && mayWrite() && replaceWhole(file_, encodeRecord(values_)); }
 
 void Record::flushSoon(std::function<void()> failed) {
+  if (file_.empty()) return failed();
   // Only a record still to be set aside waits for the write under way; a newer write takes an older one's
   // place.
   if (unreadableInPlace_ && !mayWrite()) return failed();
@@ -87,7 +95,7 @@ Subscription Record::whenStored(std::function<void(bool stored)> stored) const {
 
 bool Record::mayWrite() {
   finishWriting();
-  if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !setAside(file_);
+  if (unreadableInPlace_) unreadableInPlace_ = !isAbsent(file_) && !zv::setAside(file_);
   return !unreadableInPlace_;
 }
 

@@ -26,7 +26,9 @@ std::optional<T> valueAs(const Value& value);
 // A named set of typed keys that outlives the program. Changes stay in memory until `flush`.
 class Record {
  public:
-  // Reads the record. One that cannot be read is set aside under another name and counts as empty.
+  // Reads the record. One that cannot be read is set aside under another name and counts as empty. With no
+  // folder, where the player's own folder could not be made, it reads nothing and every flush fails: a
+  // record is never kept in whatever folder the game happens to be started from.
   Record(const std::filesystem::path& folder, std::string_view name);
   Record(Record&&) noexcept;
   Record& operator=(Record&&) noexcept;
@@ -45,6 +47,13 @@ class Record {
   const Values& values() const { return values_; }
   // Takes back changes that could not be flushed, given what `values` held before them.
   void restore(Values values) { values_ = std::move(values); }
+
+  // Sets the stored record aside, byte for byte, as one that cannot be read is, and holds only `kept` of it
+  // from now on: for a record whose every value reads but which makes no sense as a whole. Only before
+  // anything has been written, so that what is set aside is what was read.
+  void setAside(Values kept);
+  // It was damaged when it was read: set aside, or left unread where it could not be moved.
+  bool foundDamaged() const { return foundDamaged_; }
 
   // Replaces the stored record in one step. On failure the stored one is still the old one, whole.
   [[nodiscard]] bool flush();
@@ -67,6 +76,7 @@ class Record {
   std::filesystem::path file_;
   Values values_;
   bool unreadableInPlace_ = false;  // it could not be set aside yet, and must not be written over
+  bool foundDamaged_ = false;
   // Made at the first write of play's own; last, so that the record's end waits for it before anything goes.
   std::unique_ptr<BackgroundWriter> writer_;
 };

@@ -8,6 +8,7 @@
 #include "shell/instruments.h"
 #include "shell/lscreen.h"
 #include "shell/world_keys.h"
+#include "shell/world_record.h"
 
 namespace zv {
 namespace {
@@ -26,6 +27,9 @@ zelvane::zelvane(Platform& host, const SceneRegistry& scenes)
       items(host.display),
       scenes_(scenes),
       deactivation_(host.deactivated.subscribe([&host] { host.quit(); })) {
+  // Before the start-up writes the saved game's settings, and so the whole record, again.
+  setAsideUnplayableGame(SAVEGAME);
+  setAsideUnplayableGame(AUTOSAVE);
   restoreSettings();
   buildDisplay();
   PixelPerfect::registerRoot(&platform.display.stage);

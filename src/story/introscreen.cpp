@@ -12,6 +12,7 @@ constexpr double panEndX = -1728;     // of the nearest strip
 constexpr double dudEntersX = -1356;  // the same, as the hero sets out
 constexpr int dudWalkFrames = 12;     // the rest of his frames wave
 constexpr double noteSpread = 704;
+constexpr InfoId savedGameSetAside = 6_info;
 
 }  // namespace
 
@@ -140,6 +141,8 @@ void introscreen::endsound() {
   if (!world.completedgames.empty()) addButton("mmplay"_art, {368, 448}, [this] { open<minigamemenu2>(); });
   addButton("mmoptions"_art, {624, 272}, [this] { open<optionsmenu>(); });
   addButton("mmnewgame"_art, {80, 272}, [this] { newgame(); });
+  // Once a run, as the title is: a record found damaged at the start has been set aside by then.
+  if (world.SAVEGAME.foundDamaged() || world.AUTOSAVE.foundDamaged()) balloons.inform(savedGameSetAside);
 }
 
 void introscreen::addButton(ArtName art, Point place, Action action) {

@@ -7,9 +7,9 @@
 
 #include <fstream>
 
-#include "menus/world_record.h"
 #include "platform/durable_file.h"
 #include "shell/scene_traits.h"
+#include "shell/world_record.h"
 #include "support/arrange.h"
 #include "support/menu_touches.h"
 
@@ -41,6 +41,44 @@ WorldState farAlong() {
   state.inventoryremember = {{SceneId::Farm, ItemId::Musjuice, 100, 200, "musjuice!"},
                              {SceneId::Home, ItemId::Magnet, 300, 400, "Magnet!"}};
   return state;
+}
+
+// A sound game with one fault: a key that holds this value, or that is missing where there is none.
+struct Fault {
+  std::string_view key;
+  std::optional<Value> value;
+};
+
+// Each reads as a value, but the whole cannot be played on.
+const Fault unsoundGames[] = {
+    {"scene", 110},                                 // no such scene
+    {"scene", 999},                                 // the title
+    {"scene", 82},                                  // a rhythm stage
+    {"scene", 210},                                 // a replay
+    {"scene", std::nullopt},                        // none at all
+    {"dudx", 2'000'000'000},                        // far off any screen
+    {"dudy", std::string("320")},                   // of the wrong type
+    {"inventory", 17},                              // no such item
+    {"hasinstrument", Numbers{6, 8, 17}},           // no such instrument
+    {"hasinstrument", Numbers{6, 8, 999}},          //   nor this
+    {"hasinstrument", Numbers{6}},                  // too few to make a band
+    {"quests", Numbers{61}},                        // no such quest
+    {"hapsongchoice", Numbers{}},                   // won with no band
+    {"testsongchoice", Numbers{}},                  // the tutorial song, won with no band
+    {"kingsongchoice", Numbers{1, 2}},              // a band of two
+    {"oraclespeech", Numbers{}},                    // no hint for the oracle to give
+    {"paint", 5},                                   // no such look of the alley
+    {"tempinvrememberobjy", Numbers{1}},            // lists of dropped items of unequal lengths
+    {"tempinvrememberitemnumber", Numbers{2, 99}},  // no such item dropped
+    {"tempinvrememberscene", Numbers{14, 150}},     // dropped in no such scene
+};
+
+void writeUnsound(Record& record, const Fault& fault) {
+  writeWorld(record, farAlong());
+  if (fault.value) return record.set(fault.key, *fault.value);
+  Record::Values values = record.values();
+  values.erase(values.find(fault.key));
+  record.restore(std::move(values));
 }
 
 class Saving : public GameTest {
@@ -158,32 +196,14 @@ TEST_F(Saving, ALoadTakesNoAutosaveAndKeepsWhatOutlivesAGame) {
 }
 
 TEST_F(Saving, AnUnsoundGameCountsAsAbsentAndChangesNothing) {
-  const std::pair<const char*, Value> faults[] = {
-      {"scene", 110},
-      {"scene", 999},
-      {"scene", 82},
-      {"scene", 210},
-      {"dudx", 2'000'000'000},
-      {"inventory", 17},
-      {"hasinstrument", Numbers{6, 8, 17}},
-      {"hasinstrument", Numbers{6}},
-      {"quests", Numbers{61}},
-      {"hapsongchoice", Numbers{}},
-      {"kingsongchoice", Numbers{1, 2}},
-      {"oraclespeech", Numbers{}},
-      {"paint", 5},
-      {"tempinvrememberobjy", Numbers{1}},
-      {"tempinvrememberitemnumber", Numbers{2, 99}},
-      {"tempinvrememberscene", Numbers{14, 150}},
-  };
   const WorldState before = world();
   Record& record = world().SAVEGAME;
-  for (const auto& [key, value] : faults) {
+  for (const Fault& fault : unsoundGames) {
     writeWorld(record, farAlong());
     ASSERT_TRUE(holdsGame(record));
-    record.set(key, value);
+    writeUnsound(record, fault);
     loadgame(world());
-    EXPECT_TRUE(world() == before) << key;
+    EXPECT_TRUE(world() == before) << fault.key;
   }
 
   writeWorld(record, farAlong());
@@ -209,6 +229,42 @@ TEST_F(Saving, AnUnsoundGameLeavesTheSettingsAndScoresBesideIt) {
   EXPECT_THAT(world().completedgames, ElementsAre(MinigameId::Race));
   EXPECT_FALSE(world().FXSWITCH);
   EXPECT_EQ(world().SAVEGAME.get<int>("mrace"), 4);
+}
+
+// As a damaged file is: the player's game may yet be rescued from it, and the next save must not be its end.
+TEST_F(Saving, AnUnsoundGameIsSetAsideByteForByteAndNeverWrittenOver) {
+  const std::filesystem::path folder = platform().recordFolder;
+  const auto setAside = [&folder](std::string_view name) {
+    std::vector<std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with(std::string(name) + ".json.unreadable-"))
+        contents.push_back(*readWhole(entry.path()));
+    }
+    return contents;
+  };
+  for (const Fault& fault : unsoundGames) {
+    SCOPED_TRACE(fault.key);
+    for (const std::string_view name : {"savedata", "autosave"}) {
+      ASSERT_TRUE(world().SAVEGAME.flush());  // so that no write of play's own is under way
+      std::filesystem::remove_all(folder);
+      {
+        Record record(folder, name);
+        writeUnsound(record, fault);
+        record.set("mrace", 4);
+        ASSERT_TRUE(record.flush());
+      }
+      const std::string unsound = *readWhole(folder / (std::string(name) + ".json"));
+      relaunch();
+      enter(SceneId::School, {480, 560});
+      ASSERT_TRUE(savegame(world()));
+      relaunch();
+      EXPECT_THAT(setAside(name), ElementsAre(unsound)) << name;
+      EXPECT_TRUE(holdsGame(name == "savedata" ? world().SAVEGAME : world().AUTOSAVE)) << name;
+      if (name == "savedata") {
+        EXPECT_EQ(world().SAVEGAME.get<int>("mrace"), 4) << "a score kept beside it";
+      }
+    }
+  }
 }
 
 TEST_F(Saving, ACutOrFlippedFileIsNotOffered) {
@@ -260,6 +316,27 @@ TEST_F(Saving, SaveStaysArmedUntilTheFolderCanBeWritten) {
   EXPECT_FALSE(find("_save"_art));
   relaunch();
   EXPECT_TRUE(holdsGame(world().SAVEGAME));
+}
+
+// Where the player's folder could not be made, the records of whatever folder the game was started from are
+// not his: none is offered, read or set aside, and Save says that the game was not saved.
+TEST_F(Saving, WithNoFolderOfItsOwnItTouchesNoRecordOfTheFolderItStartsIn) {
+  ASSERT_TRUE(savegame(world()));
+  autosave(world());
+  const std::filesystem::path strangers = platform().recordFolder;
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(strangers);
+  {
+    Player unsaved({.recordFolder = std::filesystem::path()});
+    EXPECT_FALSE(holdsGame(unsaved.world().SAVEGAME) || holdsGame(unsaved.world().AUTOSAVE));
+    unsaved.enter(SceneId::Castle, inTheCourtyard);
+    openMenu(unsaved);
+    pressButton(unsaved, "_save"_art);
+    EXPECT_THAT(unsaved.texts(), Contains("GAME NOT SAVED!"));
+  }
+  std::filesystem::current_path(started);
+  relaunch();
+  EXPECT_TRUE(holdsGame(world().SAVEGAME) && holdsGame(world().AUTOSAVE));
 }
 
 TEST_F(Saving, AKillWhileSavingLeavesBothGamesWhole) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -92,6 +94,80 @@ TEST_F(RecordTest, EveryCutOrFlippedRecordCountsAsAbsentAndIsKept) {
   ASSERT_TRUE(store({{"dacos", 120}}));
   damaged.insert(good);
   EXPECT_EQ(contentsOfFolder(), damaged);
+}
+
+// In a copy of the process that a hang or a runaway read would kill: neither may cost the player his game.
+template <class Work>
+void expectInTime(Work work) {
+  const auto boundedly = [&] {
+    alarm(10);
+#ifndef __SANITIZE_ADDRESS__  // which reserves far more than this for itself
+    const rlimit memory{1ul << 30, 1ul << 30};
+    setrlimit(RLIMIT_AS, &memory);
+#endif
+    _exit(work() ? 0 : 1);
+  };
+  EXPECT_EXIT(boundedly(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(RecordTest, WhatIsNoRecordFileIsSetAsideUnreadAndAFreshOneTakesItsPlace) {
+  const std::pair<const char*, std::function<void()>> impostors[] = {
+      {"a named pipe", [&] { mkfifo(file.c_str(), 0644); }},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a file of many megabytes", [&] { std::ofstream(file) << std::string(largestFile + 1, ' '); }},
+  };
+  for (const auto& [name, make] : impostors) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    make();
+    const fs::file_type type = fs::symlink_status(file).type();
+    expectInTime([&] {
+      Record record = open();
+      record.set("dacos", 5);
+      return record.values().size() == 1 && record.foundDamaged() && record.flush() &&
+             open().get<int>("dacos") == 5;
+    });
+    EXPECT_EQ(fs::symlink_status(file.string() + ".unreadable-1").type(), type);
+  }
+}
+
+TEST_F(RecordTest, WhatStandsInTheDraftsPlaceIsNeitherOpenedNorWrittenThrough) {
+  const fs::path draft = file.string() + ".new";
+  const fs::path elsewhere = home.path() / "elsewhere";
+  std::ofstream(elsewhere) << "not the game's";
+  const std::pair<const char*, std::function<void()>> impostors[] = {
+      {"a named pipe", [&] { mkfifo(draft.c_str(), 0644); }},
+      {"a link to another file", [&] { fs::create_symlink(elsewhere, draft); }},
+  };
+  for (const auto& [name, make] : impostors) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    make();
+    expectInTime([&] { return store({{"dacos", 5}}) && open().get<int>("dacos") == 5; });
+    EXPECT_EQ(*readWhole(elsewhere), "not the game's");
+  }
+}
+
+// Where the player's folder could not be made: the folder that the game was started from is not his.
+TEST_F(RecordTest, WithNoFolderNothingIsReadAndEveryFlushFails) {
+  fs::create_directories(folder);
+  const fs::path started = fs::current_path();
+  fs::current_path(folder);
+  ASSERT_TRUE(store({{"dacos", 5}}));
+  const std::string stranger = *readWhole(file);
+
+  Record record({}, "savedata");
+  EXPECT_TRUE(record.values().empty());
+  record.set("dacos", 6);
+  EXPECT_FALSE(record.flush());
+  std::atomic<int> failures = 0;
+  record.flushSoon([&failures] { ++failures; });
+  EXPECT_EQ(failures, 1);
+  fs::current_path(started);
+  EXPECT_EQ(contentsOfFolder(), std::set{stranger});
 }
 
 TEST_F(RecordTest, AFullDiskFailsTheFlushAndLeavesOnlyTheOldRecord) {

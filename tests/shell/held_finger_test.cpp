@@ -1,5 +1,8 @@
-// A child walks by holding his finger on the way out that he wants. Across these scenes the straight way
-// from where he comes in to the far side is clear, so that one hold takes him there.
+// A child walks by holding his finger on the way out, or on the person, that he wants. Across these scenes
+// the straight way from where he comes in to the far side, or to that person, is clear, so that one hold
+// takes him there.
+
+#include <functional>
 
 #include "support/game_test.h"
 
@@ -18,6 +21,8 @@ struct Way {
 constexpr Way ways[] = {
     {Relaxia2, {80, 320}, {920, 320}, Cave},        // past the hub's spring
     {Relaxia2, {880, 320}, {40, 320}, Relaxia1},    //
+    {Relaxia2, {80, 320}, {720, 600}, Relaxia6},    // below the spring to the far stair down
+    {Relaxia2, {880, 320}, {240, 600}, Relaxia5},   //
     {Alph1, {80, 320}, {920, 320}, Home},           // behind the word tree's trunk
     {Alph1, {880, 320}, {40, 320}, Alph2},          //
     {Part1, {480, 560}, {480, 40}, Part4},          // under the mirror ball
@@ -28,19 +33,66 @@ constexpr Way ways[] = {
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
 
-class HeldFinger : public GameTest, public testing::WithParamInterface<Way> {};
+// A child holds his finger on a point until `there`, or until the figure has stood for half a second, when he
+// lifts it. Whether he got there.
+class Hand : public GameTest {
+ protected:
+  bool hold(Point finger, const std::function<bool()>& there) {
+    constexpr int patience = 12;
+    press(finger);
+    int still = 0;
+    Point last = place();
+    const bool got = until(
+        [&] {
+          if (there()) return true;
+          still = place() == last ? still + 1 : 0;
+          last = place();
+          return still == patience;
+        },
+        240);
+    release();
+    return got && there();
+  }
+};
+
+class HeldFinger : public Hand, public testing::WithParamInterface<Way> {};
 
 TEST_P(HeldFinger, TakesHimStraightThere) {
   const Way& way = GetParam();
   world().musictest = true;
   enter(way.scene, way.arrival);
-  press(way.finger);
-  EXPECT_TRUE(until([&] { return world().scene == way.next; }, 240))
+  EXPECT_TRUE(hold(way.finger, [&] { return world().scene == way.next; }))
       << "from " << way.arrival << " he stopped at " << place();
-  release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Across, HeldFinger, testing::ValuesIn(ways));
+
+struct Talk {
+  SceneId scene;
+  Point arrival;
+  Point finger;  // held on him
+  int balloon;   // what he says
+};
+
+constexpr Talk talks[] = {
+    {Relaxia1, {880, 320}, {213, 577}, 328},  // below the basket
+    {Relaxia1, {480, 256}, {795, 153}, 327},  // from the pillow, past the welcome board
+    {Relaxia4, {480, 560}, {829, 473}, 341},  // from the stair, along the stones
+};
+
+void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }
+
+class HeldOnSomeone : public Hand, public testing::WithParamInterface<Talk> {};
+
+TEST_P(HeldOnSomeone, TakesHimToTalk) {
+  const Talk& talk = GetParam();
+  enter(talk.scene, talk.arrival);
+  EXPECT_TRUE(hold(talk.finger, [this] { return balloon() != 0; }))
+      << "from " << talk.arrival << " he stopped at " << place();
+  EXPECT_EQ(balloon(), talk.balloon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Across, HeldOnSomeone, testing::ValuesIn(talks));
 
 }  // namespace
 }  // namespace zv

@@ -60,6 +60,30 @@ TEST_F(Title, LoadAndAutosaveEachResumeTheirOwnGame) {
   }
 }
 
+TEST_F(Title, SaysOnceThatAGameItCouldNotReadWasPutAside) {
+  enter(SceneId::Castle, {80, 520});
+  useMenu(*this, "_save"_art);
+  {
+    Record autosaved(platform().recordFolder, "autosave");
+    autosaved.set("scene", 110);
+    ASSERT_TRUE(autosaved.flush());
+  }
+  relaunch();
+  skipToTheButtons();
+  EXPECT_EQ(infoBalloon(), 6);
+  EXPECT_FALSE(find("_autosave"_art));
+  tap(find("mmload"_art)->bounds().centre());
+  EXPECT_EQ(world().scene, SceneId::Title) << "the page lies over the buttons";
+  closeBalloon();
+  EXPECT_EQ(infoBalloon(), 0);
+  pressButton(*this, "mmload"_art);
+  EXPECT_EQ(world().scene, SceneId::Castle);
+
+  relaunch();
+  skipToTheButtons();
+  EXPECT_EQ(infoBalloon(), 0);
+}
+
 TEST_F(Title, ItsButtonsRestWhileTheOptionsAreOpen) {
   skipToTheButtons();
   pressButton(*this, "mmoptions"_art);

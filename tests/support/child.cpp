@@ -19,8 +19,8 @@ void collect(const Node& node, std::vector<Glance>& glances) {
 }  // namespace
 
 Child::Child(Session& session, std::uint64_t seed, std::function<Verdict(const Session&)> verdict,
-             int framesAllowed)
-    : session(session), verdict_(std::move(verdict)), framesLeft_(framesAllowed), dice_(seed) {
+             int framesAllowed, double aim)
+    : session(session), aim(aim), verdict_(std::move(verdict)), framesLeft_(framesAllowed), dice_(seed) {
   // Before the first glance, the screen looks to the child as it does now.
   sights_.assign(lagFrames + 1, look());
 }
@@ -62,7 +62,7 @@ bool Child::waitToSee(const std::function<bool(const Child&)>& condition) {
 
 void Child::press(Point aimedAt) {
   const double angle = dice_.uniform() * 2 * std::numbers::pi;
-  const double distance = aimError * std::sqrt(dice_.uniform());  // evenly over the disc
+  const double distance = aim * std::sqrt(dice_.uniform());  // evenly over the disc
   slip_ = Point{std::cos(angle), std::sin(angle)} * distance;
   session.press(aimedAt + slip_);
 }
@@ -102,13 +102,13 @@ Verdict playIdle(const ChildGame& game) {
   return idle.verdict();
 }
 
-ChildFigures measure(const ChildGame& game, int children, int tries) {
+ChildFigures measure(const ChildGame& game, double aim, int children, int tries) {
   ChildFigures figures{.children = children, .idle = playIdle(game)};
   for (int seed = 1; seed <= children; ++seed) {
     Session session(Session::Setup{.seed = static_cast<std::uint64_t>(seed)});
     for (int attempt = 1; attempt <= tries; ++attempt) {
       enterFresh(session, game);
-      Child child(session, seed * 1000 + attempt, game.verdict, game.framesAllowed);
+      Child child(session, seed * 1000 + attempt, game.verdict, game.framesAllowed, aim);
       game.play(child);
       if (child.verdict() != Verdict::Won) continue;
       ++figures.winners;

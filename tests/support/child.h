@@ -10,8 +10,10 @@
 #include "drive/session.h"
 
 // A ten-year-old at the game: a player who sees the screen a quarter of a second late and whose touches
-// land up to 16 points from where they were meant. Every minigame and battle has an entry in `childGames()`
-// that says how such a child plays it, and `measure` counts how many of twenty children win it.
+// land up to `aim` points from where they were meant: 16 for a careful child, 32 for a fingertip on a phone,
+// where 16 points are little more than two millimetres. Every minigame and battle has an entry in
+// `childGames()` that says how such a child plays it, and `measure` counts how many of twenty children win
+// it.
 
 namespace zv {
 
@@ -29,13 +31,14 @@ enum class Verdict { Undecided, Won, Lost };
 class Child {
  public:
   static constexpr int lagFrames = 6;  // a quarter of a second
-  static constexpr double aimError = 16;
+  static constexpr double carefulAim = 16;
 
   // Plays in the session's current scene until `verdict` says it is decided, or `framesAllowed` have run.
   Child(Session& session, std::uint64_t seed, std::function<Verdict(const Session&)> verdict,
-        int framesAllowed);
+        int framesAllowed, double aim = carefulAim);
 
   Session& session;
+  const double aim;  // the farthest that a press lands from where it was aimed
 
   // What the screen showed `lagFrames` ago.
   std::vector<Glance> seen(ArtName symbol) const;
@@ -109,6 +112,7 @@ inline constexpr int childrenMeasured = 20;
 inline constexpr int triesEach = 5;
 
 Verdict playIdle(const ChildGame& game);
-ChildFigures measure(const ChildGame& game, int children = childrenMeasured, int tries = triesEach);
+ChildFigures measure(const ChildGame& game, double aim = Child::carefulAim, int children = childrenMeasured,
+                     int tries = triesEach);
 
 }  // namespace zv

@@ -15,7 +15,9 @@
 #include "lands/eaternia/spice_plan.h"
 #include "lands/eaternia/zants_plan.h"
 #include "lands/feard/bonepick_plan.h"
+#include "lands/feard/corridors_plan.h"
 #include "lands/feard/ghost_maze_plan.h"
+#include "lands/feard/light.h"
 #include "lands/glyphmoor/alphgame.h"
 #include "lands/glyphmoor/blueprint_plan.h"
 #include "lands/glyphmoor/statuegame.h"
@@ -82,7 +84,7 @@ void closeOpening(Child& child) {
 // The child's lag and slip, with the battle player's knowledge of the stage.
 void playStage(Child& child) {
   Battler battler(child.session, {.lagFrames = Child::lagFrames,
-                                  .aimError = Child::aimError,
+                                  .aimError = child.aim,
                                   .seed = static_cast<std::uint64_t>(child.dice().below(1 << 30))});
   while (child.playing() && battler.playFrame()) {
   }
@@ -178,8 +180,7 @@ void playBoxing(Child& child) {
 // A point up to the child's aim error from `aimedAt`, for where a swipe ends.
 Point slipped(Child& child, Point aimedAt) {
   const double angle = child.dice().uniform() * 2 * std::numbers::pi;
-  return aimedAt +
-         Point{std::cos(angle), std::sin(angle)} * (Child::aimError * std::sqrt(child.dice().uniform()));
+  return aimedAt + Point{std::cos(angle), std::sin(angle)} * (child.aim * std::sqrt(child.dice().uniform()));
 }
 
 // Waits for a turnip at rest, then flicks up and to the right with a quick swipe, as the balloon says.
@@ -327,25 +328,40 @@ WordsSight wordsSeen(const Child& child) {
 }
 
 // Reads the word over the opening balloon, then holds a finger where the bucket should go, and puts it down
-// afresh for each letter that comes into sight.
+// afresh for each letter that comes into sight. Where he sees the bucket stand short of where he wants it,
+// long after his finger came to rest, the finger slides on by what it lacks.
 void playWordsGame(Child& child) {
+  constexpr double nearEnough = 12;  // of the bucket's middle under the letter's
+  constexpr int settled = Child::lagFrames + 2;
   if (!child.waitToSee([](const Child& seen) { return seen.balloonSeen() == wordsOpening; })) return;
   const std::string word = wordShown(child.textsSeen());
   child.closeBalloonSeen();
   char aimedFor = 0;
+  double correction = 0;
+  double bucketBefore = -1, wantedBefore = -1;
+  int still = 0;  // frames that both the bucket as he saw it and where he wants it have kept their place
   while (child.playing()) {
     const WordsSight seen = wordsSeen(child);
     const char needed = neededLetter(seen, word);
     const bool inSight = std::ranges::find(seen.letters, needed, &FallingLetter::name) != seen.letters.end();
-    const Point goal{bucketGoal(seen, word, 0), WordsGame::bucketStart.y};
+    const double wanted = bucketGoal(seen, word, 0);
+    const bool steady = std::exchange(bucketBefore, seen.bucket) == seen.bucket &&
+                        std::abs(std::exchange(wantedBefore, wanted) - wanted) < 1;
+    still = steady ? still + 1 : 0;
+    if (still >= settled && std::abs(wanted - seen.bucket) > nearEnough) {
+      correction += wanted - seen.bucket;
+      still = 0;
+    }
     if (child.balloonSeen() != 0) {
       child.release();
       child.closeBalloonSeen();
     } else if (inSight && std::exchange(aimedFor, needed) != needed) {
       child.release();
-      child.press(goal);
+      correction = 0;
+      still = 0;
+      child.press({wanted, WordsGame::bucketStart.y});
     } else {
-      child.move(goal);
+      child.move({wanted + correction, WordsGame::bucketStart.y});
     }
     child.frames();
   }
@@ -564,6 +580,7 @@ auto pitVerdict() {
 // Drags one fragment, from a point well inside it, until it lies on its place as near as his finger goes.
 void dragFragment(Child& child, int number) {
   constexpr double dragStep = 24;  // points a frame: a brisk finger
+  if (!child.playing()) return;
   const std::optional<Point> handle = handleOf(child.session, number);
   if (!handle) return;
   const Point to = slipped(child, Blueprint::slots[number - 1]) +
@@ -589,6 +606,8 @@ void playBlueprint(Child& child) {
   for (int number = Blueprint::pieceCount; number >= 1; --number) {
     while (child.playing() && !pieceSits(child.session, number)) {
       child.frames(Child::lagFrames);
+      // A finger that slipped onto the way out has left the puzzle.
+      if (!child.playing()) return;
       const std::optional<Point> handle = handleOf(child.session, number);
       if (!handle) return;
       child.tap(*handle);
@@ -753,7 +772,7 @@ void playBonePicking(Child& child) {
   constexpr int lateBy = Child::lagFrames + 1;
   constexpr int tapGap = 4;  // frames from one tap to the next: six a second
   closeOpening(child);
-  const MeatPicker picker(lateBy, Child::aimError);
+  const MeatPicker picker(lateBy, child.aim);
   std::vector<MeatSight> table;
   std::vector<MeatSight> before;
   const auto look = [&](int frames) {
@@ -989,7 +1008,7 @@ void playSwimVat(Child& child) {
 // new point is a new touch.
 void playGhostMaze(Child& child) {
   closeOpening(child);
-  MazeGuide guide;
+  MazeGuide guide(Child::lagFrames);
   std::optional<Point> held;
   for (; child.playing(); child.frames()) {
     if (child.balloonSeen() != 0) {
@@ -1008,6 +1027,112 @@ void playGhostMaze(Child& child) {
   child.release();
 }
 
+// A newcomer to the maze, who knows only what the ghost's words tell him: the gems lie by the outer walls,
+// and he must go all the way round the tomb without turning back. He keeps the tomb's walls at his left hand,
+// sees the walls only as far as his light reaches, holds his finger in the middle of the walk a little way
+// ahead of him, and makes for any gem that the light shows.
+class MazeNewcomer {
+ public:
+  explicit MazeNewcomer(Child& child) : child_(child), walls_(child.session.find("feard7obj"_art)) {}
+
+  void play() {
+    closeOpening(child_);
+    bool pressed = false;
+    for (; child_.playing(); child_.frames()) {
+      if (child_.balloonSeen() != 0) {
+        if (std::exchange(pressed, false)) child_.release();
+        child_.closeBalloonSeen();
+        continue;
+      }
+      const auto figure = child_.seenOne("guy"_art);
+      const auto lamp = child_.seenOne("flashlight"_art);
+      if (!figure || !lamp || !walls_) continue;
+      lamp_ = lamp->box.centre();
+      const Point aim = aimFrom(figure->place);
+      if (!std::exchange(pressed, true))
+        child_.press(aim);
+      else if (std::hypot(aim.x - held_.x, aim.y - held_.y) > 8)
+        child_.move(aim);
+      else
+        continue;
+      held_ = aim;
+    }
+    if (pressed) child_.release();
+  }
+
+ private:
+  static constexpr double ahead = 96;        // where the finger goes, before him along the walk
+  static constexpr double lightReach = 140;  // the clear part of the light, round the lamp
+  // He walks this far into a new walk before he looks for the next turn, so as not to turn back.
+  static constexpr double turnAfter = 140;
+  static constexpr double bodyHalf = 28;  // half his width with the light held out, about his middle
+
+  static Point leftOf(Point way) { return {way.y, -way.x}; }
+
+  // Seen and in the way: only what the light shows counts.
+  bool wall(Point at) const {
+    return std::hypot(at.x - lamp_.x, at.y - lamp_.y) <= lightReach && walls_->covers(at);
+  }
+  bool dark(Point at) const { return std::hypot(at.x - lamp_.x, at.y - lamp_.y) > lightReach; }
+  // Room for his body at `at`, across the way he goes.
+  bool room(Point at) const {
+    const Point side = leftOf(way_);
+    for (const double across : {-bodyHalf, 0.0, bodyHalf}) {
+      if (wall(at + side * across)) return false;
+    }
+    return true;
+  }
+
+  Point aimFrom(Point figure) {
+    const Point middle = figure + Point{-12, 0};  // the middle of him and the light he holds out
+    if (const std::optional<Point> gem = gemInSight(middle)) return *gem;
+    const double walked = std::abs((middle - turnedAt_).x * way_.x + (middle - turnedAt_).y * way_.y);
+    const Point left = leftOf(way_);
+    const bool leftOpens =
+        room(middle + left * 80) && room(middle + left * 110) && !dark(middle + left * 110);
+    if (walked > turnAfter && leftOpens) {
+      turn(left, middle);
+    } else if (wall(middle + way_ * 56)) {
+      turn(room(middle - left * 80) ? left * -1 : left, middle);
+    }
+    return centred(middle + way_ * ahead) + Point{12, 0};
+  }
+
+  void turn(Point way, Point at) {
+    way_ = way;
+    turnedAt_ = at;
+  }
+
+  // The middle of the walk across `at`, as far as he can see its sides.
+  Point centred(Point at) const {
+    const Point side = leftOf(way_);
+    double toLeft = 0, toRight = 0;
+    while (toLeft < 100 && !wall(at + side * (toLeft + 4))) toLeft += 4;
+    while (toRight < 100 && !wall(at - side * (toRight + 4))) toRight += 4;
+    return at + side * ((toLeft - toRight) / 2);
+  }
+
+  // A gem in the light and not behind him, where his finger would bring him onto it.
+  std::optional<Point> gemInSight(Point middle) const {
+    for (const Glance& gem : child_.seen("gem"_art)) {
+      const Point at = gem.box.centre();
+      const Point to = at - middle;
+      if (std::hypot(at.x - lamp_.x, at.y - lamp_.y) <= lightReach && to.x * way_.x + to.y * way_.y > -40)
+        return at;
+    }
+    return std::nullopt;
+  }
+
+  Child& child_;
+  const Clip* walls_;
+  Point lamp_;
+  Point way_{0, -1};  // up the east walk, from the corridor's doorway
+  Point turnedAt_{880, 264};
+  Point held_;
+};
+
+void playGhostMazeNewcomer(Child& child) { MazeNewcomer(child).play(); }
+
 // The record and its dust as the child saw them, while the record is out of its sleeve.
 std::optional<RecordSight> recordSeen(const Child& child) {
   const std::optional<Glance> record = child.seenOne("records"_art);
@@ -1022,7 +1147,7 @@ std::optional<RecordSight> recordSeen(const Child& child) {
 // see what came of it.
 void playRecordCleaning(Child& child) {
   closeOpening(child);
-  const Duster duster(Child::aimError);
+  const Duster duster(child.aim);
   std::vector<Point> before;
   while (child.playing()) {
     child.frames();
@@ -1095,8 +1220,8 @@ Verdict mudReplayVerdict(const Session& session) {
   return game->batteryIsDead() ? Verdict::Lost : Verdict::Undecided;
 }
 
-// Pedal down on the long straights; from each amber stripe to the green mark past the bends, down only
-// while the gauge shows little, as the race's balloon says.
+// Pedal down on the long straights; from each amber stripe to the green mark past the bends, he eases off and
+// on to keep the gauge in its upper band, the amber, as the race's balloon says.
 void driveRace(Child& child, const RaceDriver& driver) {
   constexpr Point onPedal = RaceTrack::pedalPlace + Point{64, 68};
   closeOpening(child);
@@ -1115,7 +1240,9 @@ void driveRace(Child& child, const RaceDriver& driver) {
   if (held) child.release();
 }
 
-constexpr int bendGauge = 32;  // where a child who sees late keeps clear of the red
+// He aims for the middle of the amber, so that what he sees late neither falls into the green nor reaches
+// the red.
+constexpr int bendGauge = (amberFrom + redFrom) / 2;
 
 void playRace(Child& child) { driveRace(child, RaceDriver(bendGauge)); }
 
@@ -1129,6 +1256,158 @@ Verdict raceReplayVerdict(const Session& session) {
   if (!game) return Verdict::Lost;
   if (game->blueLaps() >= laps) return Verdict::Won;
   return game->phase() == RaceTrack::Phase::Over ? Verdict::Lost : Verdict::Undecided;
+}
+
+// Runs all five corridors in one go, west along the trail that the light shows, and past each skeleton on the
+// side it is walking away from; a catch puts him back at the start.
+class ChildInTheCorridors {
+ public:
+  explicit ChildInTheCorridors(Child& child) : child_(child), plan_(Child::lagFrames) {}
+
+  void run() {
+    while (child_.playing()) {
+      if (child_.balloonSeen() != 0) {
+        letGo();
+        child_.closeBalloonSeen();
+        child_.frames();
+        continue;
+      }
+      const std::optional<SceneId> corridor = corridorSeen();
+      if (corridor != shownCorridor_) {
+        // A new corridor wants a new touch.
+        letGo();
+        shownCorridor_ = corridor;
+        moves_.clear();
+      }
+      const auto figure = child_.seenOne("guy"_art);
+      std::optional<Point> aim;
+      if (corridor && figure)
+        aim = plan_.aim(*corridor, reckonedNow(figure->place), sweepersSeen(figure->place));
+      if (!aim) {
+        letGo();
+      } else if (!pressed_) {
+        child_.press(*aim);
+        pressed_ = true;
+      } else {
+        child_.move(*aim);
+      }
+      moves_.push_back(pressed_);
+      if (moves_.size() > Child::lagFrames) moves_.pop_front();
+      child_.frames();
+    }
+    letGo();
+  }
+
+ private:
+  std::optional<SceneId> corridorSeen() const {
+    constexpr std::pair<ArtName, SceneId> walls[] = {{"feard2obj"_art, SceneId::Feard2},
+                                                     {"feard3obj"_art, SceneId::Feard3},
+                                                     {"feard4obj"_art, SceneId::Feard4},
+                                                     {"feard5obj"_art, SceneId::Feard5},
+                                                     {"feard6obj"_art, SceneId::Feard6}};
+    for (const auto& [art, corridor] : walls) {
+      if (child_.seenOne(art)) return corridor;
+    }
+    return std::nullopt;
+  }
+
+  // Where the figure must be by now: as far west of where he saw it as he has since been steering.
+  Point reckonedNow(Point seen) const {
+    return seen - Point{walkingSpeed * static_cast<double>(std::ranges::count(moves_, true)), 0};
+  }
+
+  std::vector<Sweeper> sweepersSeen(Point figure) {
+    std::vector<Point> skeletons;
+    for (const Glance& skeleton : child_.seen("skelly"_art)) skeletons.push_back(skeleton.place);
+    return watch_.look(figure, skeletons);
+  }
+
+  void letGo() {
+    if (std::exchange(pressed_, false)) child_.release();
+  }
+
+  Child& child_;
+  const CorridorRun plan_;
+  std::optional<SceneId> shownCorridor_;
+  std::deque<bool> moves_;  // whether he steered, in each of the frames he has not yet seen
+  SweeperWatch watch_;
+  bool pressed_ = false;
+};
+
+void playGorgCorridors(Child& child) { ChildInTheCorridors(child).run(); }
+
+// Won at the maze beyond the last corridor; lost at a catch, which sends him back to the hall.
+Verdict corridorsVerdict(const Session& session) {
+  constexpr int caught = 231;
+  if (session.world().scene == SceneId::Feard7) return Verdict::Won;
+  if (session.world().scene == SceneId::Feard1 || session.balloon() == caught) return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
+// Walks the way that the path and G show him, never stopping, with the finger held well ahead of him.
+void playWarZone(Child& child) {
+  constexpr Point legs[] = {{800, 80}, {800, 160}, {128, 160}, {128, 336}, {832, 336}, {832, 640}};
+  constexpr double aheadOfHim = 240;
+  bool pressed = false;
+  for (std::size_t leg = 1; leg < std::size(legs) && child.playing();) {
+    if (child.balloonSeen() != 0) {
+      child.closeBalloonSeen();
+      child.frames();
+      pressed = false;
+      continue;
+    }
+    const auto me = child.seenOne("guy"_art);
+    if (!me) return child.frames();
+    const Point from = legs[leg - 1];
+    const Point to = legs[leg];
+    const Point way{(to.x > from.x) - (to.x < from.x), (to.y > from.y) - (to.y < from.y)};
+    const Point past = me->place - to;
+    if (past.x * way.x + past.y * way.y >= 0 && leg + 1 < std::size(legs)) {
+      ++leg;
+      continue;
+    }
+    // Ahead of him along the leg, but on the screen, slip and all.
+    const Point ahead = to + way * aheadOfHim;
+    const Point aim{std::clamp(ahead.x, 24.0, 936.0), std::clamp(ahead.y, 24.0, 616.0)};
+    if (!std::exchange(pressed, true)) {
+      child.press(aim);
+    } else {
+      child.move(aim);
+    }
+    child.frames();
+  }
+  child.release();
+}
+
+// Across when he reaches the square; a blast sends him back to the crossroads.
+Verdict warZoneVerdict(const Session& session) {
+  if (session.world().scene == SceneId::Numerica1) return Verdict::Won;
+  if (session.world().scene != SceneId::Warzone) return Verdict::Lost;
+  return Verdict::Undecided;
+}
+
+constexpr int vipPurse = 200;  // what a child brings to the table
+
+// Bets his purse with a tap whenever he sees the coin man back in his place and wearing no face.
+void playCoinToss(Child& child) {
+  const auto stillTable = [](const Child& seen) {
+    const auto coinman = seen.seenOne("coinman"_art);
+    return coinman && coinman->place.x == 0 && !seen.seenOne("coinmanhappy"_art) &&
+           !seen.seenOne("coinmanmad"_art);
+  };
+  while (child.waitToSee(stillTable)) {
+    const auto bet = child.seenOne("vipbet"_art);
+    if (!bet) return;
+    child.tap(bet->box.centre());
+    child.frames(Child::lagFrames + 1);
+  }
+}
+
+// A toss is won when the purse grows, and lost when it is gone.
+Verdict coinTossVerdict(const Session& session) {
+  if (session.world().dacos > vipPurse) return Verdict::Won;
+  if (session.world().dacos <= 0 || session.world().scene != SceneId::Vipgame) return Verdict::Lost;
+  return Verdict::Undecided;
 }
 
 }  // namespace
@@ -1305,7 +1584,7 @@ const std::vector<ChildGame>& childGames() {
        .scene = SceneId::MControlscreen,
        .verdict = decimalsVerdict,
        .play = playDecimals},
-      {.name = "math test",
+      {.name = "number gate sum",
        .scene = SceneId::Mathtest,
        .arrange = [](zelvane& world) { world.numbergate = true; },
        .verdict = mathVerdict,
@@ -1329,6 +1608,13 @@ const std::vector<ChildGame>& childGames() {
        .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
        .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
        .play = playGhostMaze},
+      // One who has never seen the maze, and goes by the ghost's words and his light alone.
+      {.name = "ghost maze newcomer",
+       .scene = SceneId::Feard7,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.inventory = ItemId::Flashlight; },
+       .verdict = byFlag(&WorldState::wonmaze, SceneId::Feard7, ghostCaught),
+       .play = playGhostMazeNewcomer},
       // By Relaxia he has the harp from the castle hall, the violin from the Feard maze and the xylophone
       // from the cave, and the Supreme Relaxian's retry offer names all three.
       {.name = "Relaxia battle",
@@ -1381,6 +1667,50 @@ const std::vector<ChildGame>& childGames() {
        .verdict = byFlag(&WorldState::wontechrace, SceneId::Race, raceLost),
        .play = playRace},
       {.name = "race replay", .scene = SceneId::MRace, .verdict = raceReplayVerdict, .play = playRaceReplay},
+      // The gorg waits until he sets off west, and he comes down with the flashlight in his hand.
+      {.name = "gorg corridors",
+       .scene = SceneId::Feard2,
+       .hasClock = false,
+       .arrange =
+           [](zelvane& world) {
+             world.inventory = ItemId::Flashlight;
+             world.setCarryOffset(flashlightHeld);
+           },
+       .verdict = corridorsVerdict,
+       .play = playGorgCorridors},
+      {.name = "war zone",
+       .scene = SceneId::Warzone,
+       .arrange = [](zelvane& world) { world.alphroadopen = true; },
+       .verdict = warZoneVerdict,
+       .play = playWarZone},
+      // The coin man waits for the bet.
+      {.name = "coin toss",
+       .scene = SceneId::Vipgame,
+       .hasClock = false,
+       .arrange = [](zelvane& world) { world.dacos = vipPurse; },
+       .verdict = coinTossVerdict,
+       .play = playCoinToss},
+      // By Techville the video game and the banjo have joined his guitar: the card rates the first two as
+      // best for the song and the banjo nearly so.
+      {.name = "Techville battle",
+       .scene = SceneId::Test7,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::Techville,
+                     {InstrumentId::Guitar, InstrumentId::VideoGame, InstrumentId::Banjo});
+           },
+       .verdict = byStage,
+       .play = playStage},
+      // The card rates the trombone, the tuba and the video game as best for the king's song.
+      {.name = "king's song",
+       .scene = SceneId::Test9,
+       .arrange =
+           [](zelvane& world) {
+             bandFor(world, SongId::King,
+                     {InstrumentId::Trombone, InstrumentId::Tuba, InstrumentId::VideoGame});
+           },
+       .verdict = byStage,
+       .play = playStage},
   };
   return games;
 }

@@ -1,5 +1,6 @@
 #include "lands/relaxia/relaxia1.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zv {
@@ -55,8 +56,9 @@ void relaxia1::beforeWalk() {
 
 void relaxia1::fall() {
   if (!std::exchange(falldown, true)) play("rfall"_sound);
-  placePlayer(dood.position() + Point{0, fallSpeed});
-  if (dood.y == landed) land();
+  // From any height: one that is no whole number of steps above the pillow lands on it all the same.
+  placePlayer({dood.x, std::min(dood.y + fallSpeed, landed)});
+  if (dood.y >= landed) land();
 }
 
 // Only a fall reaches the bottom of the pit, so only a fall completes its quest, however he first came here.

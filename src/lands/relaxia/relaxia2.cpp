@@ -3,10 +3,11 @@
 namespace zv {
 namespace {
 
-// The spring lies below the middle of the plaza, so that the way from the landing to the cave runs clear
-// above it.
-constexpr Point spring{480, 412};
-constexpr double springScale = 0.8;
+// The spring lies below the middle of the plaza and no wider than the gap between the ways that cross the
+// hub: the way from the landing to the cave runs clear above it, and the ways from either side down to the
+// far stairs below it.
+constexpr Point spring{480, 396};
+constexpr double springScale = 0.7;
 
 }  // namespace
 

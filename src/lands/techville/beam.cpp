@@ -4,7 +4,9 @@ namespace zv {
 
 void BeamScene::afterStep() {
   const Clip* item = carriedHere();
-  beam = beam || (dood.boxMeets(Pad) && touching(dood, Pad)) || (item && touching(*item, Pad));
+  const bool onPad = (dood.boxMeets(Pad) && touching(dood, Pad)) || (item && touching(*item, Pad));
+  beam = beam || (armed && onPad);
+  armed = armed || !onPad;
 }
 
 void BeamScene::afterWalk() {

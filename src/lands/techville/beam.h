@@ -4,9 +4,12 @@
 
 namespace zv {
 
-// A scene outside with a beam pad. When he, or the item he carries, stands on the pad in a walking frame, it
+// A scene outside with a beam pad. When he, or the item he carries, steps onto the pad in a walking frame, it
 // beams him away at the end of that frame, after the scene's other exits. The pad blocks nothing: it is only
 // looked at.
+//
+// What stands on it as he arrives must leave it first, so that an item held out at any offset, or a landing
+// point moved with the art, cannot send him straight back.
 class BeamScene : public WalkScene {
  protected:
   struct Beam {
@@ -25,7 +28,8 @@ class BeamScene : public WalkScene {
   void afterWalk() final;
 
   Beam way_;
-  bool beam = false;  // he or his item has stood on the pad in this frame
+  bool beam = false;   // he or his item has stepped onto the pad in this frame
+  bool armed = false;  // since he came, there has been a frame in which neither he nor his item was on it
 };
 
 }  // namespace zv

@@ -31,10 +31,12 @@ std::filesystem::path dataFolder() {
 
 std::shared_ptr<const DataFiles> dataFiles() { return std::make_shared<const DataFiles>(dataFolder()); }
 
+// None where it cannot be made, such as where XDG_DATA_HOME names a file, nor where it would lie in whatever
+// folder the game was started from. Without one the game is played unsaved, and Save says so.
 std::filesystem::path recordFolder() {
-  // Without a folder every flush fails and says so, but the game can still be played.
   const Text folder(SDL_GetPrefPath(nullptr, "zelvane"));
-  return folder ? folder.get() : "";
+  if (!folder || !std::filesystem::path(folder.get()).is_absolute()) return {};
+  return folder.get();
 }
 
 void runInWindow(Platform& platform) {

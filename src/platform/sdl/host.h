@@ -12,7 +12,7 @@ namespace zv::sdl {
 std::filesystem::path dataFolder();
 // The files of that folder: on the desktop all on disk, in the browser fetched as they are needed.
 std::shared_ptr<const DataFiles> dataFiles();
-// The game's own place in the user's data folder.
+// The game's own place in the user's data folder, or none where it cannot be had.
 std::filesystem::path recordFolder();
 
 // Opens the window and runs frames on time until the game quits or the window is closed.

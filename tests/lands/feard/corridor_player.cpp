@@ -1,23 +1,8 @@
 #include "lands/feard/corridor_player.h"
 
-#include <cmath>
-
 #include "drive/thumb.h"
-#include "lands/feard/light.h"
 
 namespace zv {
-
-std::vector<Sweeper> SweeperWatch::look(Point figure, const std::vector<Point>& skeletons) {
-  std::vector<Sweeper> seen;
-  const Point lamp = figure + flashlightHeld;
-  for (std::size_t which = 0; which < skeletons.size(); ++which) {
-    const Point now = skeletons[which];
-    const bool lit = std::hypot(now.x - lamp.x, now.y - lamp.y) < CorridorRun::seenWithin;
-    if (lit) seen.push_back({now, which < last_.size() ? now.y - last_[which].y : 0});
-  }
-  last_ = skeletons;
-  return seen;
-}
 
 // With the pad, the thumb slides toward where the finger would have held.
 void runTheCorridor(Player& player) {

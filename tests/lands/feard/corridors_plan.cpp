@@ -5,6 +5,8 @@
 #include <map>
 #include <span>
 
+#include "lands/feard/light.h"
+
 namespace zv {
 namespace {
 
@@ -102,6 +104,18 @@ CorridorRun::Lane CorridorRun::laneBy(const Sweeper& sweeper, Point figure) cons
   }
   // The south lane is the one that opens longest.
   return {waitIn.value_or(southLane), false};
+}
+
+std::vector<Sweeper> SweeperWatch::look(Point figure, const std::vector<Point>& skeletons) {
+  std::vector<Sweeper> seen;
+  const Point lamp = figure + flashlightHeld;
+  for (std::size_t which = 0; which < skeletons.size(); ++which) {
+    const Point now = skeletons[which];
+    const bool lit = std::hypot(now.x - lamp.x, now.y - lamp.y) < CorridorRun::seenWithin;
+    if (lit) seen.push_back({now, which < last_.size() ? now.y - last_[which].y : 0});
+  }
+  last_ = skeletons;
+  return seen;
 }
 
 }  // namespace zv

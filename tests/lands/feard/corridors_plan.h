@@ -41,4 +41,13 @@ class CorridorRun {
   int lag_;
 };
 
+// The skeletons that the light shows, and which way each went since the last look.
+class SweeperWatch {
+ public:
+  std::vector<Sweeper> look(Point figure, const std::vector<Point>& skeletons);
+
+ private:
+  std::vector<Point> last_;
+};
+
 }  // namespace zv

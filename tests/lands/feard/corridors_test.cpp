@@ -6,7 +6,6 @@
 #include "lands/feard/corridor_player.h"
 #include "lands/feard/corridors_plan.h"
 #include "lands/feard/feard1.h"
-#include "support/child.h"
 #include "support/game_test.h"
 #include "support/menu_touches.h"
 
@@ -312,105 +311,6 @@ TEST_F(Corridors, AFlashlightHeldOutOverASkeletonDoesNotStopHim) {
   frames();
   EXPECT_EQ(place(), Point(368, 264));
   EXPECT_TRUE(touching(lamp, second));
-}
-
-// A child at the corridors: what he sees is a quarter of a second old, and his finger lands up to 16 points
-// off. He runs all five in one go; a catch puts him back at the start.
-class ChildInTheCorridors {
- public:
-  explicit ChildInTheCorridors(Child& child) : child_(child), plan_(Child::lagFrames) {}
-
-  void run() {
-    while (child_.playing()) {
-      if (child_.balloonSeen() != 0) {
-        letGo();
-        child_.closeBalloonSeen();
-        child_.frames();
-        continue;
-      }
-      const std::optional<SceneId> corridor = corridorSeen();
-      if (corridor != shownCorridor_) {
-        // A new corridor wants a new touch.
-        letGo();
-        shownCorridor_ = corridor;
-        moves_.clear();
-      }
-      const auto figure = child_.seenOne("guy"_art);
-      std::optional<Point> aim;
-      if (corridor && figure)
-        aim = plan_.aim(*corridor, reckonedNow(figure->place), sweepersSeen(figure->place));
-      if (!aim) {
-        letGo();
-      } else if (!pressed_) {
-        child_.press(*aim);
-        pressed_ = true;
-      } else {
-        child_.move(*aim);
-      }
-      moves_.push_back(pressed_);
-      if (moves_.size() > Child::lagFrames) moves_.pop_front();
-      child_.frames();
-    }
-    letGo();
-  }
-
- private:
-  std::optional<SceneId> corridorSeen() const {
-    constexpr std::pair<ArtName, SceneId> walls[] = {{"feard2obj"_art, SceneId::Feard2},
-                                                     {"feard3obj"_art, SceneId::Feard3},
-                                                     {"feard4obj"_art, SceneId::Feard4},
-                                                     {"feard5obj"_art, SceneId::Feard5},
-                                                     {"feard6obj"_art, SceneId::Feard6}};
-    for (const auto& [art, corridor] : walls) {
-      if (child_.seenOne(art)) return corridor;
-    }
-    return std::nullopt;
-  }
-
-  // Where the figure must be by now: as far west of where he saw it as he has since been steering.
-  Point reckonedNow(Point seen) const {
-    return seen - Point{walkingSpeed * static_cast<double>(std::ranges::count(moves_, true)), 0};
-  }
-
-  std::vector<Sweeper> sweepersSeen(Point figure) {
-    std::vector<Point> skeletons;
-    for (const Glance& skeleton : child_.seen("skelly"_art)) skeletons.push_back(skeleton.place);
-    return watch_.look(figure, skeletons);
-  }
-
-  void letGo() {
-    if (std::exchange(pressed_, false)) child_.release();
-  }
-
-  Child& child_;
-  const CorridorRun plan_;
-  std::optional<SceneId> shownCorridor_;
-  std::deque<bool> moves_;  // whether he steered, in each of the frames he has not yet seen
-  SweeperWatch watch_;
-  bool pressed_ = false;
-};
-
-TEST(CorridorsForAChild, ThreeChildrenInFourGetThroughAllFiveWithinFiveRuns) {
-  constexpr int framesForARun = 2000;
-  const auto verdict = [](const Session& session) {
-    if (session.world().scene == SceneId::Feard7) return Verdict::Won;
-    if (session.world().scene == SceneId::Feard1 || session.balloon() == caughtBalloon) return Verdict::Lost;
-    return Verdict::Undecided;
-  };
-  int through = 0;
-  for (int seed = 1; seed <= childrenMeasured; ++seed) {
-    Session session(Session::Setup{.seed = static_cast<std::uint64_t>(seed)});
-    for (int run = 1; run <= triesEach; ++run) {
-      session.carry(ItemId::Flashlight, flashlightHeld);
-      session.enter(SceneId::Feard2, Corridor::fromEast);
-      Child child(session, seed * 1000 + run, verdict, framesForARun);
-      ChildInTheCorridors(child).run();
-      if (child.verdict() != Verdict::Won) continue;
-      ++through;
-      break;
-    }
-  }
-  EXPECT_GE(through * 4, childrenMeasured * 3) << through << " of " << childrenMeasured << " get through";
 }
 
 }  // namespace

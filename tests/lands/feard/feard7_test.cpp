@@ -16,7 +16,7 @@ struct Way {
   std::vector<Point> steps;  // one steered direction a frame, some of them into walls
 };
 
-// Off the east doorway: west, up-left along the wall above, down into the wall below and down-left along it.
+// Off the east doorway: up-left to the crypt's wall, west into it, up along it and west along the north walk.
 // Off the west one: east into the wall ahead, up-right along it, then west.
 std::vector<Point> repeated(std::initializer_list<std::pair<Point, int>> runs) {
   std::vector<Point> steps;
@@ -24,7 +24,7 @@ std::vector<Point> repeated(std::initializer_list<std::pair<Point, int>> runs) {
   return steps;
 }
 const Way fromTheEast{
-    fromCorridor, 19, {1032, 264}, repeated({{{-1, 0}, 16}, {{-1, -1}, 10}, {{0, 1}, 10}, {{-1, 1}, 8}})};
+    fromCorridor, 19, {1032, 264}, repeated({{{-1, -1}, 8}, {{-1, 0}, 6}, {{0, -1}, 10}, {{-1, 0}, 10}})};
 const Way fromTheWest{fromHall, 27, {-136, 368}, repeated({{{1, 0}, 18}, {{1, -1}, 12}, {{-1, 0}, 10}})};
 
 class Maze : public GameTest {
@@ -148,15 +148,16 @@ TEST_P(GhostTouch, TurningBackIntoTheGhostStartsTheMazeAgainFromHisDoorway) {
 
 INSTANTIATE_TEST_SUITE_P(FromBothDoorways, GhostTouch, testing::Values(fromCorridor, fromHall));
 
-// Just inside the corridor's doorway he steps up into the ghost, and his light, against the wall above, takes
-// the step back. The ghost has touched him all the same.
+// Round the corner of the crypt he steps up into the ghost, and his light, against the crypt's wall above,
+// takes the step back. The ghost has touched him all the same.
 TEST_F(Maze, AStepIntoTheGhostCountsThoughHisLightTakesItBack) {
-  constexpr Point underTheWall{800, 256};
+  constexpr Point underTheWall{800, 512};
   enterMaze();
   listen();
+  steerTo({fromCorridor.x, underTheWall.y});
   steerTo(underTheWall);
   auto& ghost = const_cast<Clip&>(maze().maze().Ghost);
-  ghost.moveTo({800, 204});
+  ghost.moveTo({800, 460});
   ASSERT_FALSE(touching(walkScene().dood, ghost));
   Thumb thumb(*this);
   thumb.steer(place(), {0, -1});

@@ -6,21 +6,15 @@
 namespace zv {
 namespace {
 
-// Most points lie a little way into a wall, so that the wall stops him where the next turn wants him, however
-// his finger slips.
+// The middle of the walk at each turn, or the spot beside a gem where he touches it.
 constexpr Point route[] = {
-    {910, 30},   // up from the doorway to the corner gem
-    {590, 56},   // west along the top, to the gem by the tomb
-    {624, 220},  // down beside the tomb
-    {256, 176},  // west along the tomb's street
-    {288, 20},   // up at its end
-    {30, 56},    // west along the top again
-    {64, 330},   // down to the west gem
-    {236, 288},  // east
-    {200, 488},  // down into the pumpkin patch
-    {416, 488},  // east into the gardener's garden
-    {416, 632},  // down
-    {336, 596},  // west to the gem by the gardener
+    {880, 64},   // up the east walk from the doorway, to the corner gem
+    {600, 64},   // west along the north walk, to the gem by the crypt
+    {92, 96},    // on to its west end
+    {76, 262},   // down the west walk, to the gem on its wall
+    {116, 312},  // on down to the lane across the crypt's foot, short of the doorway to the hall
+    {376, 324},  // east along the lane to its end
+    {364, 572},  // and down, to the gem in the south walk
 };
 
 constexpr double there = 12;  // on each axis
@@ -34,6 +28,10 @@ constexpr int slowestStart = 12;  // frames from the finger's touch to his first
 std::optional<Point> MazeGuide::next(Point figure) {
   if (leg_ >= std::size(route)) return std::nullopt;
   const Point goal = route[leg_];
+  if (blind_ > 0) {
+    --blind_;
+    return goal;
+  }
   const bool stood = !seen_ || figure == *seen_;
   seen_ = figure;
   // Until he is seen to set off, he may only not have seen the finger yet.
@@ -42,6 +40,7 @@ std::optional<Point> MazeGuide::next(Point figure) {
   const bool arrived = std::abs(goal.x - figure.x) <= there && std::abs(goal.y - figure.y) <= there;
   if (arrived || (setOff_ && standing_ > patience) || standing_ > slowestStart) {
     ++leg_;
+    blind_ = lag_;
     standing_ = 0;
     setOff_ = false;
     seen_.reset();

@@ -84,17 +84,17 @@ TEST_F(MazeReplay, ThePlaqueShowsTheBestThenTheTimeAndOnlyABetterTimeIsKept) {
   EXPECT_EQ(best(), time / 2);
 }
 
-// He steps up into the ghost, and the light in his hand, against the wall above, takes the step back. The
-// ghost has caught him all the same.
+// Round the corner of the crypt he steps up into the ghost, and the light in his hand, against the crypt's
+// wall above, takes the step back. The ghost has caught him all the same.
 TEST_F(MazeReplay, AStepIntoTheGhostCountsThoughHisLightTakesItBack) {
-  constexpr Point underTheWall{800, 256};
+  constexpr Point underTheWall{800, 512};
   enterReplay(*this, MinigameId::GhostMaze);
   listen();
+  steer({0, 1}, 31);
   steer({-1, 0}, 10);
-  steer({0, -1}, 1);
   ASSERT_EQ(figure(), underTheWall);
   auto& ghost = const_cast<Clip&>(replay().maze().Ghost);
-  ghost.moveTo({800, 204});
+  ghost.moveTo({800, 460});
   steer({0, -1}, 1);
   EXPECT_EQ(figure(), underTheWall) << "the light against the wall took his step back";
   EXPECT_EQ(replay().phase(), mfeard7::Phase::Caught);

@@ -1,7 +1,6 @@
 #include "lands/numerica/warzone.h"
 
 #include "drive/thumb.h"
-#include "support/child.h"
 #include "support/game_test.h"
 
 namespace zv {
@@ -155,73 +154,6 @@ TEST_F(WarZone, TheSandbagsForceADetourLongerThanTheCalm) {
   if (stopped == Stopped::Balloon) stopped = (listen(), walkOut(Numerica1));
   ASSERT_EQ(stopped, Stopped::Scene);
   EXPECT_GT(platform().display.frameCount() - before, warzone::calm + warzone::flight);
-}
-
-// A child who walks the way that the path and G show him, never stopping, with a quarter of a second's lag
-// and a slipping thumb.
-struct Crossing {
-  static constexpr Point legs[] = {{800, 80}, {800, 160}, {128, 160}, {128, 336}, {832, 336}, {832, 640}};
-
-  static Verdict verdict(const Session& session) {
-    if (session.world().scene == Numerica1) return Verdict::Won;
-    if (session.world().scene != Warzone) return Verdict::Lost;
-    return Verdict::Undecided;
-  }
-
-  static void play(Child& child) {
-    constexpr double aheadOfHim = 240;
-    bool pressed = false;
-    for (std::size_t leg = 1; leg < std::size(legs) && child.playing();) {
-      if (child.balloonSeen() != 0) {
-        child.closeBalloonSeen();
-        child.frames();
-        pressed = false;
-        continue;
-      }
-      const auto me = child.seenOne("guy"_art);
-      if (!me) return child.frames();
-      const Point from = legs[leg - 1];
-      const Point to = legs[leg];
-      const Point way{(to.x > from.x) - (to.x < from.x), (to.y > from.y) - (to.y < from.y)};
-      const Point past = me->place - to;
-      if (past.x * way.x + past.y * way.y >= 0 && leg + 1 < std::size(legs)) {
-        ++leg;
-        continue;
-      }
-      // Ahead of him along the leg, but on the screen, slip and all.
-      const Point ahead = to + way * aheadOfHim;
-      const Point aim{std::clamp(ahead.x, 24.0, 936.0), std::clamp(ahead.y, 24.0, 616.0)};
-      if (!std::exchange(pressed, true)) {
-        child.press(aim);
-      } else {
-        child.move(aim);
-      }
-      child.frames();
-    }
-    child.release();
-  }
-};
-
-TEST(WarZoneBar, MostChildrenGetAcrossWithinFiveTriesAndOneWhoStandsStillIsHit) {
-  int across = 0;
-  for (std::uint64_t seed = 1; seed <= childrenMeasured; ++seed) {
-    Player kid({.seed = seed});
-    kid.world().alphroadopen = true;
-    bool won = false;
-    for (int attempt = 0; attempt < triesEach && !won; ++attempt) {
-      kid.enter(Warzone, warzone::fromCrossroads);
-      Child child(kid, seed * 10 + attempt, Crossing::verdict, 60 * framesPerSecond);
-      Crossing::play(child);
-      won = child.verdict() == Verdict::Won;
-    }
-    across += won;
-  }
-  std::printf("children across the war zone: %d of %d\n", across, childrenMeasured);
-  EXPECT_GE(across * 4, childrenMeasured * 3);
-
-  Player idle;
-  idle.enter(Warzone, warzone::fromCrossroads);
-  EXPECT_TRUE(idle.until([&] { return idle.world().scene == Alph3; }, 300));
 }
 
 }  // namespace

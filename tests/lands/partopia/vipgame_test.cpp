@@ -98,34 +98,5 @@ TEST_F(VipTable, AWinMultipliesByFiveAndStopsAtTheLargestBalance) {
   }
 }
 
-// Twenty ten-year-olds, each seeing the table a quarter of a second late and tapping up to 16 points off,
-// with five tries of 200 dacos each. A toss is a toss: most should win one of five, and nobody who does not
-// tap ever wins anything.
-TEST(VipTableForChildren, MostWinATossWithinFiveTriesAndNobodyWinsByWaiting) {
-  constexpr int children = 20;
-  constexpr int tries = 5;
-  int winners = 0;
-  for (int child = 1; child <= children; ++child) {
-    bool won = false;
-    for (int attempt = 0; attempt < tries && !won; ++attempt) {
-      Player player({.seed = static_cast<std::uint64_t>(child * 100 + attempt)});
-      player.world().dacos = 200;
-      player.enter(SceneId::Vipgame, {480, 432});
-      won = tossTheCoin(player, {.seed = static_cast<std::uint64_t>(child), .lagFrames = 6, .aimError = 16});
-    }
-    winners += won ? 1 : 0;
-  }
-  std::cout << "VIP coin toss: " << winners << " of " << children << " children win within " << tries
-            << " tries\n";
-  EXPECT_GE(winners, 15);
-
-  Player idle;
-  idle.world().dacos = 200;
-  idle.enter(SceneId::Vipgame, {480, 432});
-  idle.frames(24 * 60);
-  EXPECT_EQ(idle.world().dacos, 200);
-  EXPECT_EQ(idle.world().scene, SceneId::Vipgame);
-}
-
 }  // namespace
 }  // namespace zv

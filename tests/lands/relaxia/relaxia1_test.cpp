@@ -2,7 +2,7 @@
 
 #include "lands/relaxia/relaxia2.h"
 #include "shell/chalices.h"
-#include "support/game_test.h"
+#include "support/menu_touches.h"
 
 namespace zv {
 namespace {
@@ -50,6 +50,18 @@ TEST_F(Landing, ALaterFallLandsAgainWithoutAnnouncingOrAddingAnything) {
   EXPECT_THAT(texts(), Not(Contains("MINIGAME UNLOCKED")));
   EXPECT_EQ(hints(), 1);
   EXPECT_EQ(std::ranges::count(world().completedquests, QuestId::ReachPitBottom), 1);
+}
+
+// A record may hold any point above the screen, and a change of art may move the pit's mouth.
+TEST_F(Landing, AFallFromAnyHeightEndsOnThePillowWithTheMenuBack) {
+  for (const double y : {-1.0, -40.0, -600.0}) {
+    SCOPED_TRACE(y);
+    enter(Relaxia1, {480, y});
+    ASSERT_TRUE(until([this] { return !falling(); }, 60));
+    EXPECT_EQ(place(), onThePillow);
+    openMenu(*this);
+    closeMenu(*this);
+  }
 }
 
 TEST_F(Landing, AnItemWhereHeLandsIsMovedBesideHimAsHeLands) {

@@ -14,6 +14,11 @@ inline constexpr int raceLost = 302;
 inline constexpr int raceWon = 303;
 inline constexpr int raceReplayOpening = 468;
 
+// The gauge's bands as its picture draws them, in steps of the pedal: green up to the first, amber up to the
+// second, then red.
+inline constexpr int amberFrom = 27;
+inline constexpr int redFrom = 39;
+
 // The blue car's place, and the gauge as the cover shows it: one step for every 8 points it has slid.
 struct RaceSight {
   Point car;

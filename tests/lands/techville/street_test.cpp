@@ -61,12 +61,50 @@ TEST_F(Techville, ThePadsBeamHimAndHisItemBetweenTheEntranceAndTheStreet) {
     EXPECT_EQ(world().scene, Tech1) << "landing at the entrance carrying at " << offset;
   }
 
-  // Only the wrench, held out ahead of him, is on the pad.
-  enter(Tech1, {660, 320});
+  // Only the wrench, held out ahead of him, is carried onto the pad.
+  enter(Tech1, {600, 320});
   carry(ItemId::Wrench, {60, -56});
-  frames();
+  const Clip& pad = *find("tech1spc"_art);
+  ASSERT_FALSE(touching(*world().carriedClip(), pad));
+  Thumb thumb(*this);
+  for (int frame = 0; frame < 12 && world().scene == Tech1; ++frame) {
+    ASSERT_FALSE(walkScene().dood.boxMeets(pad));
+    thumb.steer(place(), {1, 0});
+    frames();
+  }
   EXPECT_EQ(world().scene, Tech2);
   EXPECT_EQ(world().inventory, ItemId::Wrench);
+}
+
+// An item that a record holds out at any offset may land on the far pad: it beams him only once it has been
+// carried off and on again.
+TEST_F(Techville, WhatLandsOnTheFarPadDoesNotBeamHimStraightBack) {
+  const Point onTheStreetsPad = tech2::padPlace - tech2::fromEntrance + Point{8, 8};
+  const Point onTheEntrancesPad = tech1::padPlace - tech1::fromStreet + Point{8, 8};
+  for (const auto& [to, landing, offset, from] :
+       {std::tuple{Tech2, tech2::fromEntrance, onTheStreetsPad, Tech1},
+        std::tuple{Tech1, tech1::fromStreet, onTheEntrancesPad, Tech2}}) {
+    SCOPED_TRACE(testing::Message() << "landing with the item at " << offset);
+    carry(ItemId::Wrench, offset);
+    enter(to, landing);
+    const Clip& pad = *find("tech1spc"_art);
+    const auto itemOnPad = [&] { return touching(*world().carriedClip(), pad); };
+    ASSERT_TRUE(itemOnPad());
+    frames(4);
+    EXPECT_EQ(world().scene, to);
+
+    Thumb thumb(*this);
+    for (int frame = 0; frame < 8 && itemOnPad(); ++frame) {
+      thumb.steer(place(), {0, 1});
+      frames();
+    }
+    ASSERT_FALSE(itemOnPad());
+    for (int frame = 0; frame < 12 && world().scene == to; ++frame) {
+      thumb.steer(place(), {0, -1});
+      frames();
+    }
+    EXPECT_EQ(world().scene, from);
+  }
 }
 
 TEST_F(Techville, TheStreetsDoorsLeadInAndItsReturnsStayOut) {

@@ -74,6 +74,17 @@ TEST_F(FloorFive, WithoutTheMagnetTheKeyStaysInItsCradle) {
   EXPECT_EQ(talkTo("tech8spc"_art), lockerShut);  // the locker says it too, once
 }
 
+// Held on the techlord from the lift, the finger takes him up past the locker's corner to the techlord, who
+// gives the quest, and not into the locker, which would only say the same words.
+TEST_F(FloorFive, AHeldFingerTakesHimFromTheLiftPastTheLockerToTheTechlord) {
+  enter(SceneId::Tech8, tech8::arrivals[0]);
+  press(find("techlord"_art)->bounds().centre());
+  ASSERT_TRUE(until([this] { return balloon() != 0; }, 240)) << "he stopped at " << place();
+  EXPECT_EQ(balloon(), lockerShut);
+  EXPECT_THAT(world().quests, ElementsAre(QuestId::OpenLocker));
+  release();
+}
+
 TEST_F(FloorFive, TheMagnetDrawsTheKeyOutAndTheLockerOpensForTheSynth) {
   ASSERT_NO_FATAL_FAILURE(drawKeyOut());
   EXPECT_THAT(world().completedquests, ElementsAre(QuestId::OpenLocker));

@@ -1,4 +1,4 @@
-#include "menus/world_record.h"
+#include "shell/world_record.h"
 
 #include <algorithm>
 #include <ranges>
@@ -27,6 +27,23 @@ void reverseLandLineUps(WorldState& state) {
   }
 }
 
+// The keys that a game has beside those of its fields.
+constexpr std::string_view chaliceKey = "Chalice";
+constexpr std::string_view droppedNames = "tempinvremembername";
+constexpr std::string_view droppedScenes = "tempinvrememberscene";
+constexpr std::string_view droppedItems = "tempinvrememberitemnumber";
+constexpr std::string_view droppedXs = "tempinvrememberobjx";
+constexpr std::string_view droppedYs = "tempinvrememberobjy";
+constexpr std::string_view droppedItemKeys[] = {droppedNames, droppedScenes, droppedItems, droppedXs,
+                                                droppedYs};
+
+// `dacos` is not one of them alone: the dacos machine keeps it in the saved game outside any game.
+bool isGameKey(std::string_view key) {
+  const WorldKey* field = findWorldKey(key);
+  return (field && field->saved() && key != "dacos") || key == chaliceKey ||
+         std::ranges::count(droppedItemKeys, key) > 0;
+}
+
 // Five parallel lists, newest first.
 void writeDroppedItems(Record& record, const std::vector<DroppedItem>& dropped) {
   Texts names;
@@ -38,11 +55,11 @@ void writeDroppedItems(Record& record, const std::vector<DroppedItem>& dropped) 
     xs.push_back(static_cast<int>(item.objx));
     ys.push_back(static_cast<int>(item.objy));
   }
-  record.set("tempinvremembername", names);
-  record.set("tempinvrememberscene", scenes);
-  record.set("tempinvrememberitemnumber", items);
-  record.set("tempinvrememberobjx", xs);
-  record.set("tempinvrememberobjy", ys);
+  record.set(droppedNames, names);
+  record.set(droppedScenes, scenes);
+  record.set(droppedItems, items);
+  record.set(droppedXs, xs);
+  record.set(droppedYs, ys);
 }
 
 template <class List>
@@ -51,11 +68,11 @@ std::optional<List> listOrEmpty(const Record& record, std::string_view key) {
 }
 
 std::optional<std::vector<DroppedItem>> readDroppedItems(const Record& record) {
-  const auto names = listOrEmpty<Texts>(record, "tempinvremembername");
-  const auto scenes = listOrEmpty<Numbers>(record, "tempinvrememberscene");
-  const auto items = listOrEmpty<Numbers>(record, "tempinvrememberitemnumber");
-  const auto xs = listOrEmpty<Numbers>(record, "tempinvrememberobjx");
-  const auto ys = listOrEmpty<Numbers>(record, "tempinvrememberobjy");
+  const auto names = listOrEmpty<Texts>(record, droppedNames);
+  const auto scenes = listOrEmpty<Numbers>(record, droppedScenes);
+  const auto items = listOrEmpty<Numbers>(record, droppedItems);
+  const auto xs = listOrEmpty<Numbers>(record, droppedXs);
+  const auto ys = listOrEmpty<Numbers>(record, droppedYs);
   const auto parallel = [&](const auto& list) { return list && list->size() == names->size(); };
   if (!names || !parallel(scenes) || !parallel(items) || !parallel(xs) || !parallel(ys)) return std::nullopt;
 
@@ -105,7 +122,7 @@ void writeWorld(Record& record, const WorldState& state) {
   for (const WorldKey& key : worldKeys()) {
     if (key.saved()) record.set(key.name, key.read(stored));
   }
-  record.set("Chalice", Texts(state.Chalicename.rbegin(), state.Chalicename.rend()));
+  record.set(chaliceKey, Texts(state.Chalicename.rbegin(), state.Chalicename.rend()));
   writeDroppedItems(record, state.inventoryremember);
 }
 
@@ -128,6 +145,18 @@ std::optional<WorldState> readWorld(const Record& record, WorldState running) {
   const bool sound =
       resumesInTheStory(state) && itemsAreSound(state) && songsCanBePlayed(state) && choicesExist(state);
   return sound ? std::optional(std::move(state)) : std::nullopt;
+}
+
+void setAsideUnplayableGame(Record& record) {
+  const Record::Values& values = record.values();
+  const bool holdsSomeGame =
+      std::ranges::any_of(values, [](const auto& entry) { return isGameKey(entry.first); });
+  if (!holdsSomeGame || readWorld(record, {})) return;
+  Record::Values besideIt;
+  for (const auto& [key, value] : values) {
+    if (!isGameKey(key)) besideIt.emplace(key, value);
+  }
+  record.setAside(std::move(besideIt));
 }
 
 }  // namespace zv

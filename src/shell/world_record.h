@@ -16,4 +16,8 @@ void writeWorld(Record& record, const WorldState& state);
 // Nothing if the record holds no game, or one that could not be played on.
 std::optional<WorldState> readWorld(const Record& record, WorldState running);
 
+// A record that holds a game which cannot be played on is set aside whole, before anything can write over
+// it, and keeps only what it holds beside a game: the settings, unlocks and scores of the saved game.
+void setAsideUnplayableGame(Record& record);
+
 }  // namespace zv
