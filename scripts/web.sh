@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # What the browser build needs, for ./play-web and CI. Source it after scripts/setup.sh.
 
-# dpkg-dev unpacks the libraries' sources; chromium is for the tests in a browser.
+# dpkg-dev unpacks the libraries' sources; chromium and firefox-esr are for the tests in a browser.
 # shellcheck disable=SC2034
 web_packages=(emscripten dpkg-dev python3)
 # shellcheck disable=SC2034
-browser_packages=(chromium)
+browser_packages=(chromium firefox-esr)
 
 # emcc runs its tools under Debian's Node.js, which keeps its modules here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

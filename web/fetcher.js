@@ -10,6 +10,10 @@
 // not been asked for lately leave the file system once it holds more than the budget; the browser's own
 // cache has them, should they be asked for again. Last, a land ahead is warmed: fetched into that cache
 // and let go at once, so that entering it waits on no network and costs no memory before it is entered.
+//
+// A file that the server fails to give is asked for again after a pause that doubles at each failure, so that
+// a moment's loss of the network passes unnoticed. After the last try the file counts as lost: the page says
+// so, and once the player touches, every lost file is tried anew. The first files are tried so too.
 class Fetcher {
   static manifests = ["art/manifest.txt", "sounds/manifest.txt"];
   static packs = ["art/start.pack", "sounds/start.pack"];
@@ -18,6 +22,9 @@ class Fetcher {
   // The largest land and what every land shows come to some 45 MB; the game itself holds some 180 MB.
   static budgetBytes = 64 << 20;
   static latelyMs = 2000;
+  // The pause before each try after the first: some seven seconds in all, long enough for a phone to find its
+  // network again, short enough that a child is not left looking at a picture that stands still.
+  static pausesMs = [500, 1000, 2000, 4000];
   // What every land shows: the hero and what he carries, the menus, and the line-up and its card.
   static everywhere = ["shell", "menus", "music"];
   // The lands as the story meets them. Each land's scenes lead back home and, by the story, on to the next
@@ -34,7 +41,11 @@ class Fetcher {
     this.warming = [];
     this.warmed = new Set();
     this.underWay = new Set();
-    this.failures = new Map();  // file: {count, at}, while the server has not given it; the game says when to ask again
+    this.failures = new Map();  // file: {count, at}, while the server has not given it
+    this.lost = new Set();  // tried to the last, until the player asks for them again
+    this.onLost = () => {};  // the page's, to say so
+    this.whenFound = null;  // a promise that the player's asking again keeps
+    this.found = () => {};
     this.heldBytes = 0;
     this.fetchedBytes = 0;  // since the page opened, for the figures
     this.groupInPlay = "";
@@ -51,7 +62,7 @@ class Fetcher {
   // Resolves once the game can start. Each manifest's first files come in one pack, one after another.
   async start() {
     await Promise.all(Fetcher.manifests.map(async (list, index) => {
-      const [text, pack] = await Promise.all([this.download(list), this.download(Fetcher.packs[index])]);
+      const [text, pack] = await Promise.all([list, Fetcher.packs[index]].map((file) => this.downloadSurely(file)));
       const first = this.read(new TextDecoder().decode(text)).filter(([, entry]) => this.isKept(entry));
       if (first.reduce((at, [, entry]) => at + entry.size, 0) !== pack.length) throw new Error(`${list} is damaged`);
       let at = 0;
@@ -102,28 +113,56 @@ class Fetcher {
     });
   }
 
+  // A file that has failed goes to the front again once its pause is over, since the game still wants it.
   enqueue(file) {
-    if (!this.failures.has(file) && !this.underWay.has(file) && !this.urgent.includes(file)) this.urgent.push(file);
-  }
-
-  failuresOf(file) {
-    return this.failures.get(file)?.count ?? 0;
-  }
-
-  sinceLastFailure(file) {
-    return performance.now() - (this.failures.get(file)?.at ?? 0);
-  }
-
-  // The game's call once it has paused long enough after a failure: the file goes to the front again.
-  askAgain(file) {
-    if (this.underWay.has(file) || this.urgent.includes(file)) return;
-    this.urgent.unshift(file);
-    this.pump();
+    if (this.underWay.has(file) || this.urgent.includes(file) || this.lost.has(file)) return;
+    if (!this.failures.has(file)) return void this.urgent.push(file);
+    const pause = this.pauseBefore(file);
+    if (pause === undefined) this.lose(file);
+    else if (performance.now() - this.failures.get(file).at >= pause) this.urgent.unshift(file);
   }
 
   failed(file, error) {
     console.error(error);
-    this.failures.set(file, { count: this.failuresOf(file) + 1, at: performance.now() });
+    this.failures.set(file, { count: (this.failures.get(file)?.count ?? 0) + 1, at: performance.now() });
+  }
+
+  // How long to wait after the file's last failure before asking again; nothing once it has had every try.
+  pauseBefore(file) {
+    return Fetcher.pausesMs[this.failures.get(file).count - 1];
+  }
+
+  // Resolves once the player has asked for what is lost again. The file's name is for whoever reads the console.
+  lose(file) {
+    const tries = Fetcher.pausesMs.length + 1;
+    if (!this.lost.has(file)) console.error(`data/${file} did not come from the server, asked ${tries} times`);
+    this.lost.add(file);
+    this.whenFound ??= new Promise((resolve) => (this.found = resolve));
+    this.onLost();
+    return this.whenFound;
+  }
+
+  // The player's touch: each lost file is tried again from its first try, as soon as it is wanted again.
+  tryAgain() {
+    for (const file of this.lost) this.failures.delete(file);
+    this.lost.clear();
+    this.whenFound = null;
+    this.found();
+  }
+
+  // What the game cannot start without, which no picture can stand in for while it is away.
+  async downloadSurely(file) {
+    for (;;) {
+      try {
+        const bytes = await this.download(file);
+        this.failures.delete(file);
+        return bytes;
+      } catch (error) {
+        this.failed(file, error);
+      }
+      const pause = this.pauseBefore(file);
+      await (pause === undefined ? this.lose(file) : new Promise((resume) => setTimeout(resume, pause)));
+    }
   }
 
   touch(file) {

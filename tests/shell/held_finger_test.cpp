@@ -1,6 +1,6 @@
 // A child walks by holding his finger on the way out, or on the person, that he wants. Across these scenes
-// the straight way from where he comes in to the far side, or to that person, is clear, so that one hold
-// takes him there.
+// the straight way from where he comes in to the far side, to a door or to that person, is clear, so that one
+// hold takes him there.
 
 #include <functional>
 
@@ -29,6 +29,8 @@ constexpr Way ways[] = {
     {Part1, {480, 80}, {480, 600}, Clubext},        //
     {Clubext, {608, 344}, {40, 352}, Oracle},       // out of the club's door, past its rope
     {Eaternia2, {480, 80}, {920, 320}, Eaternia3},  // past the spice sacks
+    {Farm, {440, 80}, {552, 372}, Farmhouse},       // behind the turnip house, to its door
+    {Alph3, {480, 80}, {184, 128}, Wframe},  // under the books by the road, behind W's house to its door
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
@@ -78,6 +80,9 @@ constexpr Talk talks[] = {
     {Relaxia1, {880, 320}, {213, 577}, 328},  // below the basket
     {Relaxia1, {480, 256}, {795, 153}, 327},  // from the pillow, past the welcome board
     {Relaxia4, {480, 560}, {829, 473}, 341},  // from the stair, along the stones
+    {Oracle, {880, 544}, {828, 181}, 432},    // up the east path, past a poplar and a rose bush
+    {Part2, {480, 80}, {354, 71}, 165},       // out of the dacos door, behind its post
+    {Feard8, {272, 312}, {666, 281}, 237},    // from the stairs, past a candelabra, to the singer
 };
 
 void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }

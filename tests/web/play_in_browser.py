@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Plays the opening of the web build in headless Chromium by touches, as on a phone held sideways.
+"""Plays the opening of the web build in a headless browser by touches, as on a phone held sideways.
 
-play_in_browser.py WEB_FOLDER [--bench build/zelvane-bench]
+play_in_browser.py WEB_FOLDER [--browser firefox] [--bench build/zelvane-bench]
 play_in_browser.py - --make-references build/zelvane-drive
 
 It serves the folder on localhost, opens the game in a phone-sized landscape screen that takes touches, plays
@@ -11,7 +11,8 @@ the looks against small references that the desktop's driver drew, the saved gam
 the sound held back until the first touch, the full screen, and the sound kept going at the first switch of
 scene. Then the page's own events: the back button stays in the game, and the page going out of sight closes
 it. Last it prints the browser's frame time, scene switch, sound and start-up download, beside the desktop's
-figures when given the bench.
+figures when given the bench. The browser is Chromium, spoken to over its DevTools, or Firefox, over its
+WebDriver BiDi.
 """
 
 import argparse
@@ -25,8 +26,9 @@ sys.path.insert(0, str(HERE.parents[1] / "tools" / "browser"))
 # The server that players are given, so that the test plays through it.
 sys.path.insert(0, str(HERE.parents[1] / "scripts"))
 
+import devtools  # noqa: E402
 import figures  # noqa: E402
-from devtools import Browser, DevToolsError  # noqa: E402
+import firefox  # noqa: E402
 from png import Picture  # noqa: E402
 from read_only_folder import ServedInBackground  # noqa: E402
 from stored import stored_text  # noqa: E402
@@ -39,6 +41,9 @@ REFERENCES = HERE / "references.json"
 THUMB = (24, 16)  # blocks of 40 x 40 points
 # How far, in levels of 255, a block's colour may stray from the reference: clouds drift and notes fly.
 TOLERANCE = 24
+# Where the browser has no WebGL, the game draws on the processor at a pixel to a point with no smoothing, and the
+# browser scales that up: its pictures stray further from the desktop's.
+TOLERANCE_WITHOUT_WEBGL = 30
 # Less than this between two pictures half a second apart, and the picture holds still: only a cloud drifts.
 STILL = 3
 # More than this from the picture before, and another scene is shown (the scenes differ from each other by 56 or more).
@@ -78,6 +83,8 @@ ROAD = [
 SAVE = [("hold", 120, 240, 1.8), ("wait", 1), ("tap", 352, 130), ("wait", 0.2)]
 CLOSE_MENU = [("tap", 480, 607), ("wait", 1)]
 LOAD_FROM_TITLE = [("tap", 476, 306), ("settle", 15)]
+AUTOSAVE_FROM_TITLE = [("tap", 476, 394), ("settle", 15)]
+RECORDS = ("autosave.json", "savedata.json")
 
 
 class Failed(Exception):
@@ -105,6 +112,8 @@ class Screen:
         self.scale = min(width / PLAY_AREA[0], height / PLAY_AREA[1])
         self.left = left + (width - PLAY_AREA[0] * self.scale) / 2
         self.top = top + (height - PLAY_AREA[1] * self.scale) / 2
+        webgl = page.evaluate("!!document.createElement('canvas').getContext('webgl')")
+        self.tolerance = TOLERANCE if webgl else TOLERANCE_WITHOUT_WEBGL
 
     def to_page(self, x, y):
         return self.left + x * self.scale, self.top + y * self.scale
@@ -185,9 +194,9 @@ def check_look(screen, name, references):
     if distinct(thumb) < 12:
         raise Failed(f"the {name} is blank or nearly so ({distinct(thumb)} colours)")
     off = difference(thumb, references[name])
-    if off > TOLERANCE:
+    if off > screen.tolerance:
         raise Failed(f"the {name} does not look as it should: {off:.1f} off its reference")
-    print(f"  the {name} looks as it should: {off:.1f} of {TOLERANCE} off its reference")
+    print(f"  the {name} looks as it should: {off:.1f} of {screen.tolerance} off its reference")
     return thumb
 
 
@@ -208,7 +217,7 @@ def play_steps(screen, steps, references):
 def open_game(browser, url):
     page = browser.open_page(PHONE["width"], PHONE["height"], touch=True, scale=PHONE["scale"])
     timing = (HERE.parents[1] / "tools" / "browser" / "timing.js").read_text()
-    page.call("Page.addScriptToEvaluateOnNewDocument", source=timing)
+    page.add_script(timing)
     page.go(url)
     page.wait_until("!!document.querySelector('canvas')", what="the game's canvas")
     return page
@@ -217,15 +226,19 @@ def open_game(browser, url):
 def wait_for_title(screen, references, timeout=120):
     """Touches the opening away until the title shows its buttons, however long the loading takes."""
     due = time.monotonic() + timeout
-    while difference(screen.thumbnail(), references["title"]) > TOLERANCE:
+    while difference(screen.thumbnail(), references["title"]) > screen.tolerance:
         if time.monotonic() > due:
             raise Failed(f"the title did not show in {timeout} s")
         screen.touch(SKIP_OPENING)
     check_look(screen, "title", references)
 
 
-def play(url, references, found):
-    with Browser() as browser:
+# Firefox's screen, which the full screen fills, is the phone's.
+BROWSERS = {"chromium": devtools.Browser, "firefox": lambda: firefox.Browser(screen=(PHONE["width"], PHONE["height"]))}
+
+
+def play(url, references, found, browser_named):
+    with BROWSERS[browser_named]() as browser:
         page = open_game(browser, url)
         screen = Screen(page)
         started = time.monotonic()
@@ -234,7 +247,7 @@ def play(url, references, found):
         held_back = page.evaluate(sound)
         wait_for_title(screen, references)
         # Browsers hold sound back until a gesture, and the game's first touch is one.
-        if held_back != "suspended" or page.evaluate(sound) != "running":
+        if held_back != "suspended" or page.evaluate(sound) != ("running" if browser.plays_sound else "suspended"):
             raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
         found["start"] = (f"{figures.downloaded_megabytes(page):.1f} MB and "
                           f"{time.monotonic() - started:.1f} s to the title")
@@ -245,11 +258,8 @@ def play(url, references, found):
         switch_from = figures.now(page)
         play_steps(screen, YARD, references)
         found["switch"] = f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, house to yard"
-        gaps = figures.sound_gaps(page, switch_from)
-        found["sound"] = (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} buffers of "
-                          f"{gaps['length']:.0f} ms, latest {gaps['latest']:.0f} ms behind, house to yard")
-        if gaps["late"] or gaps["silent"]:
-            raise Failed(f"the sound ran dry from the house to the yard: {found['sound']}")
+        if browser.plays_sound:
+            check_sound_kept_going(page, switch_from, found)
         found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),
                                               (figures.now(page) - walk_from) / 1000)
 
@@ -287,10 +297,18 @@ def play(url, references, found):
         if not autosave or autosave.get("scene") != CASTLE_SCENE:
             raise Failed(f"the courtyard's autosave is not in the browser's storage: {autosave}")
 
-        check_page_events(page, screen)
+        check_page_events(page, screen, references)
 
 
-def check_page_events(page, screen):
+def check_sound_kept_going(page, since, found):
+    gaps = figures.sound_gaps(page, since)
+    found["sound"] = (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} buffers of "
+                      f"{gaps['length']:.0f} ms, latest {gaps['latest']:.0f} ms behind, house to yard")
+    if gaps["late"] or gaps["silent"]:
+        raise Failed(f"the sound ran dry from the house to the yard: {found['sound']}")
+
+
+def check_page_events(page, screen, references):
     print("- the back button stays in the game")
     where = page.evaluate("location.href")
     count = len(figures.frame_times(page))
@@ -299,12 +317,24 @@ def check_page_events(page, screen):
     if page.evaluate("location.href") != where or len(figures.frame_times(page)) <= count:
         raise Failed("the back button left the game or stopped it")
     print("- the page out of sight closes the game, and a touch opens it again")
+    records = {name: stored_text(page, name) for name in RECORDS}
     page.evaluate("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
                   "document.dispatchEvent(new Event('visibilitychange'))")
     page.wait_until("document.body.classList.contains('closed')", timeout=10, what="the closed page")
+    keep_picture(page, "resting")
     page.evaluate("delete document.visibilityState")
     page.tap(*screen.to_page(480, 320))
-    page.browser.wait_for_event("Page.loadEventFired", page.session, timeout=30)
+    page.wait_for_load(timeout=30)
+    print("- back, the records are whole, the sound comes with the first touch and the autosave is the courtyard")
+    if {name: stored_text(page, name) for name in RECORDS} != records:
+        raise Failed("the records changed while the page was out of sight")
+    screen = Screen(page)
+    wait_for_title(screen, references)
+    sound = page.evaluate("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+    if sound != ("running" if page.browser.plays_sound else "suspended"):
+        raise Failed(f"the sound was {sound} after the first touch on the page opened again")
+    screen.touch(AUTOSAVE_FROM_TITLE)
+    check_look(screen, "castle", references)
 
 
 def touched(touches):
@@ -343,6 +373,7 @@ def make_references(driver):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", type=pathlib.Path)
+    parser.add_argument("--browser", choices=sorted(BROWSERS), default="chromium")
     parser.add_argument("--bench", help="zelvane-bench, for the desktop's figures beside the browser's")
     parser.add_argument("--pictures", type=pathlib.Path, help="a folder to keep a picture of each look in")
     parser.add_argument("--make-references", metavar="DRIVER", help="keep the looks that zelvane-drive draws")
@@ -357,10 +388,10 @@ def main():
     found = {}
     with ServedInBackground(arguments.folder) as server:
         try:
-            play(server.url, references, found)
-        except (Failed, DevToolsError) as failure:
-            sys.exit(f"the game in the browser: {failure}")
-    print("The opening played by touch in the browser, and the saved game survived the tab.\n")
+            play(server.url, references, found, arguments.browser)
+        except (Failed, devtools.DevToolsError, firefox.BidiError) as failure:
+            sys.exit(f"the game in {arguments.browser}: {failure}")
+    print(f"The opening played by touch in {arguments.browser}, and the saved game survived the tab.\n")
     figures.print_beside(found, figures.desktop_figures(arguments.bench) if arguments.bench else {})
 
 

@@ -120,9 +120,11 @@ def tour(url, build):
                 if time.monotonic() - came > LONGEST_STAY:
                     raise Failed(f"the files of scene {scene} did not come in {LONGEST_STAY} s")
                 time.sleep(SAMPLE_EVERY)
-            said = page.evaluate("document.getElementById('status').textContent")
-            if "Reload" in said:
-                raise Failed(f"in scene {scene} the game stopped: {said}")
+            # The page asks for a touch only when the game has stopped or a file did not come.
+            said = page.evaluate("(() => { const notice = document.getElementById('notice');"
+                                 " return notice.classList.contains('touch') ? notice.textContent : ''; })()")
+            if said:
+                raise Failed(f"in scene {scene} the game could not go on: {said}")
     return memory, time.monotonic() - started
 
 

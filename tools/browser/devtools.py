@@ -49,6 +49,8 @@ def find_chromium():
 class Browser:
     """One headless Chromium. Its profile is fresh and goes with it, unless one is given to be kept."""
 
+    plays_sound = True  # into a sound device of its own
+
     def __init__(self, chromium=None, profile=None):
         self.keep_profile = profile is not None
         self.profile = profile or tempfile.mkdtemp(prefix="zelvane-browser-")
@@ -164,18 +166,25 @@ class Page:
         self.session = browser.send("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
-        self.call(
-            "Emulation.setDeviceMetricsOverride",
-            width=width,
-            height=height,
-            deviceScaleFactor=scale,
-            mobile=touch,
-        )
+        self.mobile = touch
+        self.resize(width, height, scale)
         if touch:
             self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
     def call(self, method, **params):
         return self.browser.send(method, self.session, **params)
+
+    def resize(self, width, height, scale=1):
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                  mobile=self.mobile)
+
+    def add_script(self, source):
+        """Runs the script in each document that the tab opens from now on, before the page's own."""
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=source)
+
+    def wait_for_load(self, timeout=30):
+        """Waits for the tab's next document to have loaded, as after a reload that the page made itself."""
+        self.browser.wait_for_event("Page.loadEventFired", self.session, timeout)
 
     def go(self, url, timeout=60):
         self.call("Page.navigate", url=url)

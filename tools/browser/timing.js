@@ -1,16 +1,29 @@
 // Put into the page before its own scripts: how long each callback of the page's refresh takes, which is
-// where the game's frames run, so that the harness can read the frame time and the stalls of a scene switch;
-// and how each buffer of sound was filled, so that it can tell where the sound ran dry.
+// where the game's frames run, and whether it drew, so that the harness can read the frame time, the stalls
+// of a scene switch and the pictures shown a second; and how each buffer of sound was filled, so that it can
+// tell where the sound ran dry.
 (() => {
   const frames = (window.zelvaneFrames = []);
+  // The game draws with WebGL, or where a browser has none, lays a picture drawn on the processor.
+  let drew = false;
+  const draws = [[window.WebGLRenderingContext, "drawArrays"], [window.WebGL2RenderingContext, "drawArrays"],
+                 [window.CanvasRenderingContext2D, "putImageData"]];
+  for (const [kind, name] of draws.filter(([kind]) => kind)) {
+    const draw = kind.prototype[name];
+    kind.prototype[name] = function (...call) {
+      drew = true;
+      return draw.apply(this, call);
+    };
+  }
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((time) => {
       const start = performance.now();
+      drew = false;
       try {
         callback(time);
       } finally {
-        frames.push([start, performance.now() - start]);
+        frames.push([start, performance.now() - start, drew]);
         if (frames.length > 20000) frames.splice(0, 10000);
       }
     });

@@ -1,5 +1,6 @@
 #include "reach/hold.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "drive/walk_map.h"
@@ -71,6 +72,24 @@ std::string blockedBy(const WalkScene& scene, Point finger) {
   return step == Point{} ? "under the finger" : "nothing in the way";
 }
 
+// The person, other than the target, whom the figure touches or would touch with a step any way.
+std::optional<Person> personMet(const WalkScene& scene, const Target& target) {
+  WalkMap map(scene);
+  const Point place = scene.dood.position();
+  const Node* aimedAt = bodyOf(scene, target);
+  for (const auto& blocker : scene.blockers()) {
+    if (blocker.talks.empty() || blocker.body == aimedAt || !onDisplay(*blocker.body)) continue;
+    for (const double x : {-walkingSpeed, 0.0, walkingSpeed}) {
+      for (const double y : {-walkingSpeed, 0.0, walkingSpeed}) {
+        if (map.figureTouches(place + Point{x, y}, *blocker.body)) {
+          return Person{nameOf(*blocker.body), blocker.body->bounds()};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 class Go {
  public:
   Go(Session& session, const Target& target) : session_(session), target_(target) {
@@ -115,8 +134,10 @@ class Go {
     const WalkScene& scene = walkScene();
     if (arrived(scene)) return Outcome{true, {}};
     if (scene.balloons.open()) {
-      return Outcome{false, "a balloon opened at " + placeText(scene.dood.position()) + ", from " +
-                                blockedBy(scene, finger)};
+      return Outcome{
+          false,
+          "a balloon opened at " + placeText(scene.dood.position()) + ", from " + blockedBy(scene, finger),
+          personMet(scene, target_)};
     }
     return std::nullopt;
   }
@@ -195,6 +216,36 @@ WalkScene* arrive(Session& session, SceneId id, Point arrival) {
 
 Outcome hold(Session& session, const Target& target, const std::vector<Point>& holds) {
   return Go(session, target).run(holds);
+}
+
+std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, const Target& target,
+                              Round round) {
+  if (round == Round::Level) return {levelWith(scene, target), target.aim};
+  // Clear of him by half the figure and a step.
+  constexpr double besideX = 16 + walkingSpeed, besideY = 24 + walkingSpeed;
+  const Point here = scene.dood.position();
+  const Rect& box = person.box;
+  const Point towards = target.aim - here;
+  const bool near = round == Round::NearSide;
+  if (std::abs(towards.x) >= std::abs(towards.y)) {
+    const bool above = (target.aim.y < box.centre().y) == near;
+    const double y = above ? box.top - besideY : box.bottom + besideY;
+    const double past = towards.x > 0 ? box.right + besideX : box.left - besideX;
+    return {{here.x, y}, {past, y}, target.aim};
+  }
+  const bool left = (target.aim.x < box.centre().x) == near;
+  const double x = left ? box.left - besideX : box.right + besideX;
+  const double past = towards.y > 0 ? box.bottom + besideY : box.top - besideY;
+  return {{x, here.y}, {x, past}, target.aim};
+}
+
+Point levelWith(const WalkScene& scene, const Target& target) {
+  const Point here = scene.dood.position();
+  const Point above{here.x, target.aim.y};
+  const bool otherWayOut = std::ranges::any_of(scene.exits(), [&](const Exit& exit) {
+    return exit.zone.strictlyContains(above) && !exit.zone.strictlyContains(target.aim);
+  });
+  return otherWayOut ? Point{target.aim.x, here.y} : above;
 }
 
 }  // namespace zv

@@ -25,9 +25,18 @@ struct Target {
 // rewards, things lying on the floor.
 std::vector<Target> openTargets(const WalkScene& scene);
 
+// Someone who stands where his scene puts him.
+struct Person {
+  std::string name;
+  Rect box;
+};
+
 struct Outcome {
   bool reached = false;
   std::string stop;  // where and why he stopped, if he did not get there
+  // Someone other than the target whom the figure walked into on the way, so that his balloon opened: the
+  // walls are not at fault for that stop.
+  std::optional<Person> metOnTheWay;
 };
 
 // Enters the scene at the arrival in a fresh story, as a child comes in, and lets whatever opens on the
@@ -37,5 +46,16 @@ WalkScene* arrive(Session& session, SceneId id, Point arrival);
 // Holds the finger at each of `holds` in turn, each until the figure stands still, and says whether he got to
 // the target.
 Outcome hold(Session& session, const Target& target, const std::vector<Point>& holds);
+
+// A child who has walked into someone and heard him out steps round him, from where he stands: he holds
+// beside him, on the side of the target or on the other, then past him, then on the target; or he holds level
+// with the target first, as on a second go.
+enum class Round { NearSide, FarSide, Level };
+std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, const Target& target,
+                              Round round);
+
+// Where a child holds first on his second go: at the target's height, straight up or down from the figure, or
+// at its side where that would be another way out.
+Point levelWith(const WalkScene& scene, const Target& target);
 
 }  // namespace zv

@@ -1,7 +1,8 @@
 // `zelvane-reach [LAND | SCENE]`: from every arrival of every walk scene, or of one land's or one scene's,
 // a child holds a finger on each exit, person and thing to pick up that a way leads to, and the figure walks
-// there by the game's own steps. Printed by land: the share he reaches by that one hold, and by a second go
-// that first holds level with the target, then on it; and a line for each one missed.
+// there by the game's own steps. Printed by land: the share he reaches by that one hold (also when he steps
+// round somebody who stands on the way), and by a second go that first holds level with the target, then on
+// it; and a line for each one missed or reached round somebody.
 
 #include <algorithm>
 #include <iostream>
@@ -18,11 +19,13 @@ constexpr int aimOneHold = 90;  // per cent
 
 struct Tally {
   int targets = 0, byOne = 0, byTwo = 0;
+  int roundSomeone = 0;  // of those by one hold, how many once he had stepped round someone on the way
 
   void operator+=(const Tally& other) {
     targets += other.targets;
     byOne += other.byOne;
     byTwo += other.byTwo;
+    roundSomeone += other.roundSomeone;
   }
   int percent(int count) const { return targets ? 100 * count / targets : 100; }
   bool fair() const { return percent(byOne) >= aimOneHold && byTwo == targets; }
@@ -32,15 +35,26 @@ std::ostream& operator<<(std::ostream& out, Point place) {
   return out << '(' << place.x << ", " << place.y << ')';
 }
 
-// Where a child holds first on his second go: at the target's height, straight up or down from the figure, or
-// at its side where that would be another way out.
-Point levelWith(const WalkScene& scene, const Target& target) {
-  const Point here = scene.dood.position();
-  const Point above{here.x, target.aim.y};
-  const bool otherWayOut = std::ranges::any_of(scene.exits(), [&](const Exit& exit) {
-    return exit.zone.strictlyContains(above) && !exit.zone.strictlyContains(target.aim);
-  });
-  return otherWayOut ? Point{target.aim.x, here.y} : above;
+std::string roundText(const Tally& tally) {
+  if (tally.roundSomeone == 0) return "";
+  return "; " + std::to_string(tally.roundSomeone) +
+         " of the one-hold ones round someone who stands on the way";
+}
+
+// Whether a child who walks into someone on the way, and hears him out, gets there by stepping round him:
+// past him on the side of the target or on the other, or else level with the target and then on it; each
+// from a fresh arrival.
+bool stepsRound(Session& session, SceneId id, Point arrival, const Target& target) {
+  for (const Round round : {Round::NearSide, Round::FarSide, Round::Level}) {
+    const WalkScene* scene = arrive(session, id, arrival);
+    if (!scene) return false;
+    const Outcome first = hold(session, target, {target.aim});
+    if (!first.metOnTheWay) return false;
+    session.closeBalloon();
+    if (scene->balloons.open() || &session.scene() != scene) return false;
+    if (hold(session, target, roundAbout(*scene, *first.metOnTheWay, target, round)).reached) return true;
+  }
+  return false;
 }
 
 // Every target from one arrival, each from a fresh arrival. A scene that puts him somewhere of its own is
@@ -59,9 +73,15 @@ Tally measure(Session& session, SceneId id, Point arrival, std::vector<Point>& m
     ++tally.targets;
     scene = arrive(session, id, arrival);
     const Outcome first = hold(session, target, {target.aim});
-    if (first.reached) {
+    if (first.reached || (first.metOnTheWay && stepsRound(session, id, arrival, target))) {
       ++tally.byOne;
       ++tally.byTwo;
+      if (!first.reached) {
+        ++tally.roundSomeone;
+        std::cout << "  scene " << static_cast<int>(id) << " from " << arrival << ", " << target.name
+                  << " at " << target.aim << ": walked into " << first.metOnTheWay->name
+                  << ", who stands there; stepping round him gets there\n";
+      }
       continue;
     }
     scene = arrive(session, id, arrival);
@@ -95,10 +115,10 @@ int main(int count, char** words) {
     if (land.targets == 0) continue;
     std::cout << group.name << ": " << land.byOne << " of " << land.targets << " by one hold ("
               << land.percent(land.byOne) << "%), " << land.byTwo << " by two (" << land.percent(land.byTwo)
-              << "%)" << (land.fair() ? "" : "  << short of the aim") << std::endl;
+              << "%)" << roundText(land) << (land.fair() ? "" : "  << short of the aim") << std::endl;
     all += land;
   }
   std::cout << "all: " << all.byOne << " of " << all.targets << " by one hold (" << all.percent(all.byOne)
-            << "%), " << all.byTwo << " by two (" << all.percent(all.byTwo) << "%)\n";
+            << "%), " << all.byTwo << " by two (" << all.percent(all.byTwo) << "%)" << roundText(all) << '\n';
   return all.fair() ? 0 : 1;
 }

@@ -45,6 +45,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DataError("window", SDL_GetError());
+  // The game lays flat pictures one over another and reads no depth; a depth buffer would only be cleared at
+  // every frame, pixel by pixel where a browser draws on the processor.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   // With no display SDL falls back on one that nobody can see, where the game would run for ever.
   const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -2,26 +2,20 @@
 
 #include <emscripten.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 
 #include "platform/data_error.h"
-#include "platform/fetch_retry.h"
 #include "platform/manifest.h"
 #include "platform/sdl/host.h"
 
 namespace zv::web {
 namespace {
 
-// The page's fetcher brings the file in its own time, and at once if it is already under way. A call
-// while the file is here only tells the fetcher that it is still in use.
+// The page's fetcher brings the file in its own time, and at once if it is already under way; it tries again
+// after a failure while the file is still asked for. A call while the file is here only tells the fetcher
+// that it is still in use.
 EM_JS(void, askForFile, (const char* file), { Module.fetcher.want(UTF8ToString(file)); });
-// How often the server has failed to give the file, and how many milliseconds ago it last did.
-EM_JS(int, failuresOf, (const char* file), { return Module.fetcher.failuresOf(UTF8ToString(file)); });
-EM_JS(double, sinceLastFailure, (const char* file),
-      { return Module.fetcher.sinceLastFailure(UTF8ToString(file)); });
-EM_JS(void, askAgain, (const char* file), { Module.fetcher.askAgain(UTF8ToString(file)); });
 
 std::string contentsOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -54,15 +48,7 @@ bool FetchedFiles::here(const std::filesystem::path& file) const {
   const std::string name = nameOf(file);
   askForFile(name.c_str());
   std::error_code absent;
-  if (std::filesystem::exists(file, absent)) return true;
-  const int failures = failuresOf(name.c_str());
-  if (failures == 0) return false;
-  const std::optional<std::chrono::milliseconds> pause = FetchRetry::pauseAfter(failures);
-  if (!pause)
-    throw DataError(name,
-                    "did not come from the server, which was asked " + std::to_string(failures) + " times");
-  if (sinceLastFailure(name.c_str()) >= static_cast<double>(pause->count())) askAgain(name.c_str());
-  return false;
+  return std::filesystem::exists(file, absent);
 }
 
 }  // namespace zv::web

@@ -40,6 +40,9 @@ constexpr auto signFrame = std::chrono::milliseconds(1000 / 24);
 constexpr int lockedFramesPerRefresh = 8;
 
 EM_JS(void, sayLoading, (bool loading), { Module.setStatus(loading ? "Loading" : ""); });
+// While the page asks the player for something first, to turn the screen or to touch for a file that did not
+// come, the game stands still, and then goes on from where it stood.
+EM_JS(bool, pageHoldsGame, (), { return Module.holdsGame(); });
 
 // All that lasts from one refresh of the page to the next.
 struct Host {
@@ -50,6 +53,7 @@ struct Host {
   FramePacer pacer{Clock::now()};
   std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
   bool undrawn = false;                           // the last refresh ran frames that it did not draw
+  bool held = false;                              // by the page, at the last refresh
   web::PageEvents page{platform};
   // Its pictures come with the first download, and it runs by the clock, since the game stands still.
   Clip sign{platform.display, "waiting"_art, signPlace};
@@ -125,6 +129,12 @@ void setClock(Platform& platform) {
 }
 
 void runDueFrames(Host& host) {
+  if (pageHoldsGame()) {
+    host.held = true;
+    return;
+  }
+  // The time it stood still is not made up for.
+  if (std::exchange(host.held, false)) host.pacer = FramePacer(Clock::now());
   routeEvents(host);
   if (closedIfQuit(host)) return;
   // A refresh decodes one share of the pictures: one that has drawn first leaves its frames' picture to the

@@ -40,15 +40,9 @@ EM_JS(void, zvStopListeningToPage, (), {
 });
 
 EM_JS(void, zvShowClosed, (), {
-  const curtain = document.createElement('div');
-  curtain.id = 'closed';
-  curtain.textContent = 'Zelvane is resting. Touch to play on.';
-  curtain.style.cssText = 'position: fixed; inset: 0; display: flex; align-items: center; justify-content: center;' +
-      'background: rgba(20, 16, 40, 0.85); color: #fff4c8; font: bold 6vmin sans-serif; text-align: center;';
-  document.body.append(curtain);
   document.body.classList.add('closed');
   // Only a touch made after the page is back in sight: the one that hid it may still be ending.
-  curtain.addEventListener('pointerup', () => location.reload(), {once: true});
+  Module.say('Zelvane is resting.\nTouch to play on.', () => location.reload());
 });
 // clang-format on
 
