@@ -55,7 +55,7 @@ constexpr Opening table[] = {
     {Dumpgame, {"dumpgamebg"_art}},
     {Duel, {"duelbg"_art, "duelcrowd"_art, "duelring"_art}},
     {Part1, {"part1bg"_art, "part1obj"_art, "part1UP"_art}},
-    {Part2, {"part2bg"_art, "part2obj"_art}},
+    {Part2, {"part2bg"_art, "part2obj"_art, "part2up"_art}},
     {Dacomachine, {"dacobg"_art}},
     {Part3, {"part3bg"_art, "part3obj"_art}},
     {Vipgame, {"vipbg"_art}},
