@@ -135,6 +135,16 @@ struct Sort {
   }
 };
 
+struct StableSort {
+  template <typename Range, typename Less = std::ranges::less, typename Projection = std::identity>
+  Iterator<Range> operator()(Range&& range, Less less = {}, Projection projection = {}) const {
+    std::stable_sort(std::ranges::begin(range), std::ranges::end(range), [&](const auto& a, const auto& b) {
+      return std::invoke(less, std::invoke(projection, a), std::invoke(projection, b));
+    });
+    return std::ranges::end(range);
+  }
+};
+
 struct Reverse {
   template <typename Range>
   constexpr Iterator<Range> operator()(Range&& range) const {
@@ -207,6 +217,7 @@ inline constexpr zv::compat::CountIf count_if;
 inline constexpr zv::compat::MinElement min_element;
 inline constexpr zv::compat::LowerBound lower_bound;
 inline constexpr zv::compat::Sort sort;
+inline constexpr zv::compat::StableSort stable_sort;
 inline constexpr zv::compat::Reverse reverse;
 inline constexpr zv::compat::Equal equal;
 inline constexpr zv::compat::Move move;
