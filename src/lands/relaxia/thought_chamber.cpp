@@ -49,12 +49,28 @@ void ThoughtChamber::setChamber() {
   add(Guy2);
   add(Chamberfield);
   add(Chamberbg);
+  setMovingWater();
   add(Relaxianbig);
   add(Chamberdoor);
   for (auto thought = stuffstore.rbegin(); thought != stuffstore.rend(); ++thought) {
     thought->clip.visible = false;
     add(thought->clip);
   }
+}
+
+// The second of each pair of rings runs half a round behind the first, so that they never spread together.
+void ThoughtChamber::setMovingWater() {
+  constexpr int darkHalfRound = 49, litHalfRound = 25;
+  for (std::size_t index = 0; index < ripples_.size(); ++index) {
+    Chamberfield.add(ripples_[index]);
+    if (index >= 2) ripples_[index].gotoAndPlay(darkHalfRound);
+  }
+  for (Clip& mote : motes_) Chamberfield.add(mote);
+  for (std::size_t index = 0; index < rings_.size(); ++index) {
+    Chamberbg.add(rings_[index]);
+    if (index >= 3) rings_[index].gotoAndPlay(litHalfRound);
+  }
+  for (Clip& flame : flames_) Chamberbg.add(flame);
 }
 
 void ThoughtChamber::updateScene() {
