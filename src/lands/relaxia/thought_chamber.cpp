@@ -71,9 +71,21 @@ void ThoughtChamber::setMovingWater() {
     if (index >= 3) rings_[index].gotoAndPlay(litHalfRound);
   }
   for (Clip& flame : flames_) Chamberbg.add(flame);
+  for (Clip& part : afloat_) Relaxianbig.add(part);
+}
+
+// Six points up and back down in the two seconds of his parts' loop, easing at either end, and moving on
+// every second frame as they do.
+void ThoughtChamber::bob() {
+  constexpr double height = 6;
+  constexpr int halfRound = 24;
+  const int frame = (afloat_.front().currentFrame() - 1) / 2 * 2;
+  const double along = static_cast<double>(frame < halfRound ? frame : 2 * halfRound - frame) / halfRound;
+  Relaxianbig.y = relaxianPlace.y - height * along * along * (3 - 2 * along);
 }
 
 void ThoughtChamber::updateScene() {
+  bob();
   if (balloons.open()) return;
   switch (phase) {
     case Phase::Opening:

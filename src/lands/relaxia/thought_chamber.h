@@ -65,6 +65,7 @@ class ThoughtChamber : public Scene {
   // on top.
   void setChamber();
   void setMovingWater();
+  void bob();
   // Once the opening balloon has been closed: the door starts to slide.
   void startOpening() { doorMoving_ = true; }
 
@@ -111,6 +112,8 @@ class ThoughtChamber : public Scene {
   std::array<Clip, 6> rings_{clip("chamberring"_art, {180, 470}), clip("chamberring"_art, {800, 160}),
                              clip("chamberring"_art, {760, 520}), clip("chamberring"_art, {300, 130}),
                              clip("chamberring"_art, {130, 300}), clip("chamberring"_art, {860, 380})};
+  // What moves on the Relaxian, who bobs with all of it.
+  std::array<Clip, 3> afloat_{clip("relaxiantoes"_art), clip("relaxianduck"_art), clip("relaxiansighs"_art)};
   std::array<Clip, 4> flames_{clip("chamberflame"_art, {110, 40}), clip("chamberflame"_art, {850, 40}),
                               clip("chamberflame"_art, {110, 612}), clip("chamberflame"_art, {850, 612})};
   Clip Relaxianbig = clip("relaxianbig"_art, relaxianPlace);
