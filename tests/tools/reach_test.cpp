@@ -39,7 +39,8 @@ TEST(HeldFingerTool, AnswersTheFirstRoomsQuestionAndWalks) {
   ASSERT_TRUE(visit.session);
   EXPECT_TRUE(visit.scene().walking());
   EXPECT_FALSE(visit.session->world().dpadcontrol);
-  EXPECT_NE(find(openTargets(visit.scene()), "dorgfood"), nullptr);
+  const std::vector<Target> targets = openTargets(visit.scene());
+  EXPECT_NE(find(targets, "dorgfood"), nullptr);
 }
 
 // A fresh story leads out of the first room to the courtyard and the school, but not out of the castle hall,
@@ -62,21 +63,28 @@ TEST(HeldFingerTool, MeasuresAnArrivalInAStoryThatLeadsThere) {
 }
 
 // A child who walks into someone on the way hears him out and steps round him on his second go: that counts
-// by two, not by one.
+// by two, not by one. The street's techlord stands against the building, so only the side below him, well
+// clear of his wheel, gets past.
 TEST(HeldFingerTool, StepsRoundSomeoneInTheWayOnTheSecondGo) {
-  constexpr Point fromTheRight{816, 296};
-  const Arrival visit = arrive(SceneId::Happyland6, fromTheRight);
-  ASSERT_TRUE(visit.session);
-  const std::vector<Target> targets = openTargets(visit.scene());
-  const auto toTheHouse = std::ranges::find_if(targets, [](const Target& target) {
-    return target.kind == Target::Kind::Exit && target.name == "the exit to 10";
-  });
-  ASSERT_NE(toTheHouse, targets.end());
-  const Reach got = reach(SceneId::Happyland6, fromTheRight, true, *toTheHouse);
-  EXPECT_FALSE(got.byOne);
-  EXPECT_TRUE(got.byTwo);
-  ASSERT_TRUE(got.steppedRound);
-  EXPECT_EQ(got.steppedRound->name, "happidshadow");
+  struct Case {
+    SceneId scene;
+    Point arrival;
+    std::string_view exit, person;
+  };
+  for (const Case& in : {Case{SceneId::Happyland6, {160, 288}, "the exit to 13", "happidshadow"},
+                         Case{SceneId::Tech2, {176, 504}, "the exit to 77", "techlord"}}) {
+    SCOPED_TRACE(in.exit);
+    const Arrival visit = arrive(in.scene, in.arrival);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const Target* exit = find(targets, in.exit);
+    ASSERT_NE(exit, nullptr);
+    const Reach got = reach(in.scene, in.arrival, true, *exit);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+    ASSERT_TRUE(got.steppedRound);
+    EXPECT_EQ(got.steppedRound->name, in.person);
+  }
 }
 
 }  // namespace

@@ -302,8 +302,8 @@ Outcome hold(Session& session, const Target& target, const std::vector<Point>& h
 std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, const Target& target,
                               Round round) {
   if (round == Round::Level) return {levelWith(scene, target), target.aim};
-  // Clear of him by half the figure and a step.
-  constexpr double besideX = 16 + walkingSpeed, besideY = 24 + walkingSpeed;
+  // Clear of him by half the figure and two steps, since the figure stops once within a step of the finger.
+  constexpr double besideX = 16 + 2 * walkingSpeed, besideY = 24 + 2 * walkingSpeed;
   const Point here = scene.dood.position();
   const Rect& box = person.box;
   const Point towards = target.aim - here;
@@ -331,6 +331,27 @@ Point levelWith(const WalkScene& scene, const Target& target) {
 
 namespace {
 
+// Once he has walked into someone, hears him out and steps round him, and round each other one he then walks
+// into, as people who stand in a row across the way.
+bool stepsRound(Session& session, SceneId id, const Target& target, Round round, Person met) {
+  constexpr int mostPeopleInARow = 4;
+  constexpr int mostPages = 8;
+  for (int person = 0; person < mostPeopleInARow; ++person) {
+    const auto* scene = dynamic_cast<const WalkScene*>(&session.scene());
+    for (int page = 0; page < mostPages && scene && scene->balloons.open(); ++page) {
+      session.closeBalloon();
+      session.frames();
+      scene = dynamic_cast<const WalkScene*>(&session.scene());
+    }
+    if (!scene || scene->world.scene != id || scene->balloons.open()) return false;
+    const Outcome past = hold(session, target, roundAbout(*scene, met, target, round));
+    if (past.reached) return true;
+    if (!past.metOnTheWay) return false;
+    met = *past.metOnTheWay;
+  }
+  return false;
+}
+
 // A go from a fresh arrival, held level with the target first or straight on it; when it walks him into
 // someone, the child hears him out and steps round him from there, on the target's side, on the other, or
 // level with it.
@@ -345,11 +366,9 @@ Reach secondGo(const Place& place, bool freshStory, const Target& target, bool l
     second.byTwo = go.reached;
     second.secondStop = go.stop;
     if (go.reached || !go.metOnTheWay) return second;
-    visit.session->closeBalloon();
-    const auto* scene = dynamic_cast<const WalkScene*>(&visit.session->scene());
-    if (!scene || scene->world.scene != place.scene || scene->balloons.open()) return second;
-    const Outcome past = hold(*visit.session, target, roundAbout(*scene, *go.metOnTheWay, target, round));
-    if (past.reached) return {.byTwo = true, .steppedRound = go.metOnTheWay};
+    if (stepsRound(*visit.session, place.scene, target, round, *go.metOnTheWay)) {
+      return {.byTwo = true, .steppedRound = go.metOnTheWay};
+    }
   }
   second.secondStop += "; stepping round him does not get there";
   return second;
