@@ -31,6 +31,7 @@ constexpr Way ways[] = {
     {Eaternia2, {480, 80}, {920, 320}, Eaternia3},  // past the spice sacks
     {Farm, {440, 80}, {552, 372}, Farmhouse},       // behind the turnip house, to its door
     {Alph3, {480, 80}, {184, 128}, Wframe},  // under the books by the road, behind W's house to its door
+    {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
@@ -77,12 +78,15 @@ struct Talk {
 };
 
 constexpr Talk talks[] = {
-    {Relaxia1, {880, 320}, {213, 577}, 328},  // below the basket
-    {Relaxia1, {480, 256}, {795, 153}, 327},  // from the pillow, past the welcome board
-    {Relaxia4, {480, 560}, {829, 473}, 341},  // from the stair, along the stones
-    {Oracle, {880, 544}, {828, 181}, 432},    // up the east path, past a poplar and a rose bush
-    {Part2, {480, 80}, {354, 71}, 165},       // out of the dacos door, behind its post
-    {Feard8, {272, 312}, {666, 281}, 237},    // from the stairs, past a candelabra, to the singer
+    {Relaxia1, {880, 320}, {213, 577}, 328},   // below the basket
+    {Relaxia1, {480, 256}, {795, 153}, 327},   // from the pillow, past the welcome board
+    {Relaxia4, {480, 560}, {829, 473}, 341},   // from the stair, along the stones
+    {Oracle, {880, 544}, {828, 181}, 432},     // up the east path, past a poplar and a rose bush
+    {Part2, {480, 80}, {354, 71}, 165},        // out of the dacos door, behind its post
+    {Feard8, {272, 312}, {666, 281}, 237},     // from the stairs, past a candelabra, to the singer
+    {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
+    {Happyland1, {480, 72}, {216, 443}, 5},    // down the path, behind the rainbow's cloud
+    {Happyland3, {880, 320}, {592, 306}, 11},  // along the floor, below the last worker, to the next
 };
 
 void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }
