@@ -32,6 +32,7 @@ constexpr Way ways[] = {
     {Farm, {440, 80}, {552, 372}, Farmhouse},       // behind the turnip house, to its door
     {Alph3, {480, 80}, {184, 128}, Wframe},  // under the books by the road, behind W's house to its door
     {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
+    {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
