@@ -35,6 +35,8 @@ constexpr Way ways[] = {
     {Farm, {440, 80}, {920, 320}, Eaternia1},     // under the Eaternia signpost
     {Oracle, {80, 320}, {616, 428}, OracleInt},   // from the castle road, behind the poplar to the temple
     {Oracle, {240, 216}, {616, 428}, OracleInt},  // from the cave
+    {Alph2, {136, 216}, {920, 320}, Alph1},       // from A's door, behind a talking block
+    {Alph3, {480, 560}, {184, 128}, Wframe},      // from the square's road, behind X's house to W's door
     {Home, {808, 96}, {920, 320}, Castle},        // down from the Feard king's stair, past the bush
 };
 
