@@ -37,7 +37,9 @@ constexpr Way ways[] = {
     {Oracle, {240, 216}, {616, 428}, OracleInt},  // from the cave
     {Alph2, {136, 216}, {920, 320}, Alph1},       // from A's door, behind a talking block
     {Alph3, {480, 560}, {184, 128}, Wframe},      // from the square's road, behind X's house to W's door
-    {Home, {808, 96}, {920, 320}, Castle},        // down from the Feard king's stair, past the bush
+    {Numerica1, {80, 320}, {800, 40}, Warzone},   // from the west door up to the north gate, by the abacus
+    {Numerica3, {728, 472}, {920, 320}, Numerica2},  // back from the console, behind its screen
+    {Home, {808, 96}, {920, 320}, Castle},           // down from the Feard king's stair, past the bush
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
