@@ -138,7 +138,7 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
   std::vector<Fetched> textures;
   for (const Image& image : images) {
     const Entry& entry = entries_.at(image);
-    textures.push_back({entry.texture.get(), entry.flat});
+    textures.push_back({entry.texture.get(), entry.flat, &entry.parts});
   }
   return textures;
 }
@@ -316,7 +316,7 @@ void TextureCache::keep(const Image& image, Texture texture, const SDL_Surface& 
   const std::size_t bytes = bytesOf({pixels.w, pixels.h});
   makeRoom(bytes);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), bytes, frame_});
+  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), drawnParts(pixels), bytes, frame_});
   held_ += bytes;
 }
 
