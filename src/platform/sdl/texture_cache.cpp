@@ -138,7 +138,7 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
   std::vector<Fetched> textures;
   for (const Image& image : images) {
     const Entry& entry = entries_.at(image);
-    textures.push_back({entry.texture.get(), entry.flat});
+    textures.push_back({entry.texture.get(), entry.flat, &entry.parts});
   }
   return textures;
 }
@@ -291,9 +291,14 @@ std::size_t TextureCache::loadInTurn(const std::vector<PictureImage>& pictures) 
   const auto mayBegin = [&] {
     return !std::exchange(begun, true) || std::chrono::steady_clock::now() - began < decodingPerCall;
   };
-  // One that is no longer shown is let go of.
-  if (halfDecoded_ && std::ranges::find(pictures, halfDecoded_->image) == pictures.end())
+  // One that is no longer shown is finished all the same, before another is begun: a frame of an animation
+  // that moved on while its file was decoded comes round again, and were each let go of, on a slow phone the
+  // next frame's would be too, and the animation would stand still.
+  if (halfDecoded_ && std::ranges::find(pictures, halfDecoded_->image) == pictures.end()) {
+    mayBegin();
+    store(halfDecoded_->image, finished(std::move(halfDecoded_->pixels), halfDecoded_->image));
     halfDecoded_.reset();
+  }
   std::size_t loaded = 0;
   for (const PictureImage& picture : pictures) {
     if (!halfDecoded_ || halfDecoded_->image != picture) {
@@ -316,7 +321,7 @@ void TextureCache::keep(const Image& image, Texture texture, const SDL_Surface& 
   const std::size_t bytes = bytesOf({pixels.w, pixels.h});
   makeRoom(bytes);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), bytes, frame_});
+  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), drawnParts(pixels), bytes, frame_});
   held_ += bytes;
 }
 

@@ -39,6 +39,8 @@ struct Fetched {
   // A small picture of one colour, 0xAARRGGBB, is drawn as a filled box: stretched as a texture over the
   // screen, it would cost as much as a picture of the screen's size.
   std::optional<std::uint32_t> flat;
+  // Where a large see-through picture draws anything, or nothing for all of it (see drawnParts).
+  const std::vector<SDL_Rect>* parts = nullptr;
 };
 
 // The textures of what was shown lately. Those not shown for longest make room for new ones; only what
@@ -72,6 +74,7 @@ class TextureCache {
   struct Entry {
     Texture texture;
     std::optional<std::uint32_t> flat;
+    std::vector<SDL_Rect> parts;
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
     std::uint64_t lastComing = 0;  // as a frame to come of an animation that plays

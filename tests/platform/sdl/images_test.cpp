@@ -30,5 +30,39 @@ TEST(EdgeColoursTest, CrossWhereBandsMeet) {
   }
 }
 
+// A large see-through picture is drawn by the parts that hold its pixels: every drawn pixel lies in one, the
+// empty middle in none, and a picture that is small, opaque or drawn nearly all over is drawn whole.
+TEST(DrawnPartsTest, HoldEveryDrawnPixelAndLeaveOutTheEmptyMiddle) {
+  const auto covered = [](const std::vector<SDL_Rect>& parts, int x, int y) {
+    const SDL_Point point{x, y};
+    return std::ranges::any_of(parts, [&](const SDL_Rect& part) { return SDL_PointInRect(&point, &part); });
+  };
+  Surface image = blankImage({600, 400});
+  const SDL_Point drawn[] = {{0, 0}, {599, 0}, {0, 399}, {599, 399}, {300, 200}, {130, 64}, {131, 64}};
+  for (const SDL_Point& at : drawn) pixelRow(*image, at.y)[at.x] = 0x01ffffff;
+  const std::vector<SDL_Rect> parts = drawnParts(*image);
+  ASSERT_FALSE(parts.empty());
+  long area = 0;
+  for (const SDL_Rect& part : parts) area += long{part.w} * part.h;
+  EXPECT_LT(area, 600 * 400 / 8);
+  for (const SDL_Point& at : drawn) EXPECT_TRUE(covered(parts, at.x, at.y)) << at.x << "," << at.y;
+  EXPECT_FALSE(covered(parts, 200, 300));
+
+  // Side by side on one band, and the same run over the next, make one part.
+  Surface band = blankImage({512, 512});
+  for (int y = 0; y < 128; ++y) pixelRow(*band, y)[0] = pixelRow(*band, y)[127] = 0xff000000;
+  EXPECT_THAT(drawnParts(*band), testing::ElementsAre(testing::FieldsAre(0, 0, 128, 128)));
+
+  Surface nearlyFull = blankImage({512, 512});
+  for (int y = 0; y < 512; ++y) {
+    for (int x = 0; x < 448; ++x) pixelRow(*nearlyFull, y)[x] = 0xff000000;
+  }
+  Surface small = blankImage({200, 200});
+  pixelRow(*small, 0)[0] = 0xff000000;
+  Surface opaque = blankImage({600, 400}, SDL_PIXELFORMAT_RGB888);
+  for (const Surface* whole : {&nearlyFull, &small, &opaque})
+    EXPECT_THAT(drawnParts(**whole), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace zv::sdl

@@ -24,6 +24,7 @@ constexpr const char* sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
   <g data-symbol="flag"><path d="M0 0h80v20h-60v40h-20z" fill="#f00"/></g>
   <g data-symbol="disc"><circle r="40" fill="#fff"/></g>
   <g data-symbol="stripes"><rect width="96" height="96"/><rect width="1" height="96" fill="#fff" data-grid="48 1 2 0"/></g>
+  <g data-symbol="scattered"><rect width="600" height="400" fill="none"/><rect width="8" height="8" fill="#f00"/><rect x="592" y="392" width="8" height="8" fill="#f00"/><rect x="296" y="196" width="8" height="8" fill="#f00"/></g>
   <g data-symbol="counter" data-frames="20"><rect width="100" height="100" data-fade="1:.1 20:1"/></g>
 </svg>)";
 
@@ -141,6 +142,27 @@ TEST_F(RendererTest, AFlatPictureFillsItsBoxEdgeToEdgeWithAStretchedOneBesideIt)
     const int y = int(view.toPixels(Point{0, 200}).y);
     for (int x = int(view.toPixels(Point{150, 0}).x); x < int(view.toPixels(Point{260, 0}).x); ++x) {
       EXPECT_THAT(camera->pixel(x, y), Near(Colour::hex(0x808080))) << scaleX << " at " << x;
+    }
+  }
+}
+
+// A large picture that is mostly see-through is drawn only where it draws, pixel for pixel, wherever it
+// stands; stretched or mirrored, it is drawn whole.
+TEST_F(RendererTest, AMostlySeeThroughPictureShowsEachOfItsPartsWhereItLies) {
+  Clip& scattered = add("scattered");
+  const struct {
+    Point place;
+    double scaleX;
+  } poses[] = {{{100, 100}, 1}, {{37, 211}, 1}, {{700, 100}, -1}, {{50, 50}, 1.5}};
+  for (const auto& pose : poses) {
+    scattered.moveTo(pose.place);
+    scattered.scaleX = pose.scaleX;
+    shoot();
+    for (const Point local : {Point{4, 4}, {596, 396}, {300, 200}, {12, 4}, {300, 100}, {596, 380}}) {
+      const Point at = scattered.worldMatrix()(local);
+      EXPECT_THAT(camera->pixel(int(at.x), int(at.y)), Near(scattered.covers(at) ? red : black))
+          << "at " << pose.place.x << "," << pose.place.y << " scaled " << pose.scaleX << ", " << local.x
+          << "," << local.y;
     }
   }
 }
