@@ -44,19 +44,24 @@ TEST_P(FirstPictures, AreTheLargePicturesThatTheSceneShowsAsItOpens) {
                            << " in src/shell/first_pictures.cpp";
 }
 
-TEST_F(GameTest, ASwitchForeseesWhatTheScenesOfItsExitsAndTheSceneLeftShowFirst) {
+// The castle's nearest door first, then the boxing ring that a talk there leads to, then its other doors and
+// the scene left.
+TEST_F(GameTest, ASwitchForeseesWhatTheScenesOfItsWaysOutAndTheSceneLeftShowFirst) {
   enter(SceneId::Home, allScenes().find(SceneId::Home)->arrivals.front());
   enter(SceneId::Castle, allScenes().find(SceneId::Castle)->arrivals.front());
-  std::vector<SceneId> next = scene().leadsTo();
-  ASSERT_GT(next.size(), 2u);
+  const std::vector<SceneId> doors = scene().leadsTo();
+  ASSERT_GT(doors.size(), 2u);
+  std::vector<SceneId> next = {doors.front(), SceneId::Duel};
+  next.insert(next.end(), doors.begin() + 1, doors.end());
   next.push_back(SceneId::Home);
-  std::set<std::string> wanted, foreseen;
+  std::vector<std::string> wanted, foreseen;
   for (const SceneId id : next) {
-    for (const ArtName name : firstPictures(id)) wanted.insert(std::string(name.text));
+    for (const ArtName name : firstPictures(id)) {
+      if (std::ranges::find(wanted, name.text) == wanted.end()) wanted.emplace_back(name.text);
+    }
   }
-  for (const ArtName name : platform().foreseen) foreseen.insert(std::string(name.text));
+  for (const ArtName name : platform().foreseen) foreseen.emplace_back(name.text);
   EXPECT_EQ(foreseen, wanted);
-  EXPECT_EQ(foreseen.size(), platform().foreseen.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, FirstPictures, testing::ValuesIn(builtScenes()), sceneTestName);
