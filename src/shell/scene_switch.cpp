@@ -7,7 +7,6 @@
 #include "shell/scene.h"
 #include "shell/scene_registry.h"
 #include "shell/scene_traits.h"
-#include "shell/ways_beyond_exits.h"
 #include "shell/zelvane.h"
 #include "shell/zone_music.h"
 
@@ -23,13 +22,10 @@ void takeOn(WorldState& state, const SceneTraits& traits) {
   state.musicselect = ownSong ? static_cast<int>(traits.id) : traits.music;
 }
 
-// The large pictures of the scenes that the player may go to from the one he is in, the likeliest first: by
-// the way out that he is nearest, by what its talks and games lead to, by its other ways out, and back where
-// he came from.
-std::vector<ArtName> foreseenFrom(const Scene& scene, SceneId here, SceneId cameFrom) {
+// The large pictures of the scenes that the player may go to from the one he is in: by its ways out, and
+// back where he came from.
+std::vector<ArtName> foreseenFrom(const Scene& scene, SceneId cameFrom) {
   std::vector<SceneId> next = scene.leadsTo();
-  const std::vector<SceneId> beyond = waysBeyondExits(here);
-  next.insert(next.begin() + std::min<std::size_t>(next.size(), 1), beyond.begin(), beyond.end());
   next.push_back(cameFrom);
   std::vector<ArtName> pictures;
   for (const SceneId id : next) {
@@ -69,7 +65,7 @@ void zelvane::scenechange(SceneId id, Point entry) {
   if (!std::exchange(fromload, false) && !isminigame) autosave.emit();
 }
 
-void zelvane::foresee() { platform.foreseen = foreseenFrom(*current_, scene, cameFrom_); }
+void zelvane::foresee() { platform.foreseen = foreseenFrom(*current_, cameFrom_); }
 
 void zelvane::startgame() {
   const SceneRegistry::Entry* title = scenes_.find(SceneId::Title);

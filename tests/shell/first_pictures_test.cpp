@@ -44,15 +44,11 @@ TEST_P(FirstPictures, AreTheLargePicturesThatTheSceneShowsAsItOpens) {
                            << " in src/shell/first_pictures.cpp";
 }
 
-// The castle's nearest door first, then the boxing ring that a talk there leads to, then its other doors and
-// the scene left.
 TEST_F(GameTest, ASwitchForeseesWhatTheScenesOfItsWaysOutAndTheSceneLeftShowFirst) {
   enter(SceneId::Home, allScenes().find(SceneId::Home)->arrivals.front());
   enter(SceneId::Castle, allScenes().find(SceneId::Castle)->arrivals.front());
-  const std::vector<SceneId> doors = scene().leadsTo();
-  ASSERT_GT(doors.size(), 2u);
-  std::vector<SceneId> next = {doors.front(), SceneId::Duel};
-  next.insert(next.end(), doors.begin() + 1, doors.end());
+  std::vector<SceneId> next = scene().leadsTo();
+  ASSERT_GT(next.size(), 2u);
   next.push_back(SceneId::Home);
   std::vector<std::string> wanted, foreseen;
   for (const SceneId id : next) {
@@ -62,6 +58,19 @@ TEST_F(GameTest, ASwitchForeseesWhatTheScenesOfItsWaysOutAndTheSceneLeftShowFirs
   }
   for (const ArtName name : platform().foreseen) foreseen.emplace_back(name.text);
   EXPECT_EQ(foreseen, wanted);
+}
+
+// Beside a door, that door is likeliest; in the middle of the hall, the boxing ring that a talk there leads
+// to.
+TEST_F(GameTest, AwayFromItsExitsAScenesTalksLeadTheWay) {
+  enter(SceneId::Castle, allScenes().find(SceneId::Castle)->arrivals.front());
+  const Point byTheDoor = walkScene().exits().front().zone.centre();
+  for (const auto& [at, ring] : {std::pair{Point{720, 500}, 0}, {byTheDoor, 1}}) {
+    enter(SceneId::Castle, at);
+    const std::vector<SceneId> next = scene().leadsTo();
+    ASSERT_GT(next.size(), 2u);
+    EXPECT_EQ(std::ranges::find(next, SceneId::Duel) - next.begin(), ring) << at;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, FirstPictures, testing::ValuesIn(builtScenes()), sceneTestName);

@@ -26,7 +26,7 @@ struct Switch {
 
 // Where the player stands just before he takes a way into a scene: in a scene with an exit that leads
 // there, at the place of coming in that lies nearest that exit; else in a scene whose talk, game or lift
-// leads there, at its first place of coming in.
+// leads there, in the middle of the play area, away from its exits, as where its talks are held.
 struct WayIn {
   SceneId from;
   Point standing;
