@@ -30,7 +30,16 @@ constexpr Way ways[] = {
     {Clubext, {608, 344}, {40, 352}, Oracle},       // out of the club's door, past its rope
     {Eaternia2, {480, 80}, {920, 320}, Eaternia3},  // past the spice sacks
     {Farm, {440, 80}, {552, 372}, Farmhouse},       // behind the turnip house, to its door
-    {Alph3, {480, 80}, {184, 128}, Wframe},  // under the books by the road, behind W's house to its door
+    {Alph3, {480, 80}, {184, 128}, Wframe},       // under the books by the road, behind W's house to its door
+    {Farm, {880, 320}, {552, 372}, Farmhouse},    // down the east road, behind the turnip house to its door
+    {Farm, {440, 80}, {920, 320}, Eaternia1},     // under the Eaternia signpost
+    {Oracle, {80, 320}, {616, 428}, OracleInt},   // from the castle road, behind the poplar to the temple
+    {Oracle, {240, 216}, {616, 428}, OracleInt},  // from the cave
+    {Alph2, {136, 216}, {920, 320}, Alph1},       // from A's door, behind a talking block
+    {Alph3, {480, 560}, {184, 128}, Wframe},      // from the square's road, behind X's house to W's door
+    {Numerica1, {80, 320}, {800, 40}, Warzone},   // from the west door up to the north gate, by the abacus
+    {Numerica3, {728, 472}, {920, 320}, Numerica2},  // back from the console, behind its screen
+    {Home, {808, 96}, {920, 320}, Castle},           // down from the Feard king's stair, past the bush
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
