@@ -198,6 +198,8 @@ Texture TextureCache::writableTexture(Uint32 format, PixelSize size) {
     spares_.erase(spare);
     return texture;
   }
+  // The room that they were let go of to make is needed now.
+  spares_.clear();
   return Texture(made(
       SDL_CreateTexture(&target_, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height), "texture"));
 }
