@@ -112,6 +112,8 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
                                                         const std::vector<PictureImage>& coming) {
   const FreesSpares unused{spares_};
   ++frame_;
+  // Before the pictures are looked for, so that one decoded ahead and done is found as any other.
+  collectPrepared();
   for (const PictureImage& image : coming) {
     if (const auto found = entries_.find(image); found != entries_.end()) found->second.lastComing = frame_;
   }
@@ -135,7 +137,6 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
       allHere = false;
     }
   }
-  collectPrepared();
   collectPrepared(pictures);
   // The largest first, so that the small ones fill the time that those take.
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
@@ -314,6 +315,8 @@ void TextureCache::collectPrepared(std::vector<PictureImage>& images) {
     if (found == preparing_.end()) return false;
     finish(found->second);
     preparing_.erase(found);
+    // Shown now, even if it was decoded ahead: the room made for the rest must not be made by letting it go.
+    entries_.at(image).lastShown = frame_;
     return true;
   });
 }
