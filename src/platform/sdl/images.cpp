@@ -89,8 +89,10 @@ void spreadEdgeColours(SDL_Surface& image) {
 }  // namespace
 
 EncodedImage::EncodedImage(std::filesystem::path file) : file_(std::move(file)) {
-  std::ifstream in(file_, std::ios::binary);
-  bytes_.assign(std::istreambuf_iterator<char>(in), {});
+  // In one read, and not a byte at a time through the stream.
+  std::ifstream in(file_, std::ios::binary | std::ios::ate);
+  bytes_.resize(in ? static_cast<std::size_t>(in.tellg()) : 0);
+  in.seekg(0).read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
   bands_ = webpBandsOf(bytes_);
 }
 
@@ -111,6 +113,7 @@ Uint32 EncodedImage::format() const {
 void EncodedImage::decodeInto(SDL_Surface& image) const {
   // Blue, green, red and alpha is the byte order of 0xAARRGGBB on a little-endian machine.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+  clearRowsLeftOut(image);
   std::atomic<bool> damaged = false;
   sideBySide(bands_->bands.size(), [&](std::size_t index) {
     const WebpBand& band = bands_->bands[index];
@@ -124,9 +127,23 @@ void EncodedImage::decodeInto(SDL_Surface& image) const {
   if (damaged) throw DataError(file_, "is damaged");
 }
 
+// The pixels may be those of a picture decoded before.
+void EncodedImage::clearRowsLeftOut(SDL_Surface& image) const {
+  int row = 0;
+  const auto clearUpTo = [&](int end) {
+    auto* const first =
+        static_cast<std::uint8_t*>(image.pixels) + static_cast<std::size_t>(row) * image.pitch;
+    std::fill(first, first + static_cast<std::size_t>(std::max(0, end - row)) * image.pitch, 0);
+  };
+  for (const WebpBand& band : bands_->bands) {
+    clearUpTo(band.top);
+    row = std::max(row, band.top + band.height);
+  }
+  clearUpTo(image.h);
+}
+
 Surface EncodedImage::decode() const {
   if (bands_) {
-    // Fresh, so that the rows of bands left out are transparent.
     Surface image = blankImage(*size(), format());
     decodeInto(*image);
     return image;

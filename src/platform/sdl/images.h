@@ -24,12 +24,13 @@ class EncodedImage {
   // Known before decoding only for a WebP, which is every baked picture.
   std::optional<PixelSize> size() const;
   Uint32 format() const;
-  // Into pixels of its size and format that are transparent where it draws nothing; only where `size` is
-  // known.
+  // Into pixels of its size and format, whatever they held; only where `size` is known.
   void decodeInto(SDL_Surface& image) const;
   Surface decode() const;
 
  private:
+  void clearRowsLeftOut(SDL_Surface& image) const;
+
   std::filesystem::path file_;
   std::vector<std::uint8_t> bytes_;
   std::optional<WebpBands> bands_;

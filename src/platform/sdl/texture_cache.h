@@ -91,6 +91,7 @@ class TextureCache {
     bool foreseen = false;
   };
   Decoding beginDecoding(const PictureImage& picture);
+  Texture writableTexture(Uint32 format, PixelSize size);
   void finish(Decoding& decoding);
   // Keeps the pictures that `prepare` began and that are done, or those that `images` shows, done or not.
   void collectPrepared();
@@ -123,6 +124,9 @@ class TextureCache {
   };
   std::optional<HalfDecoded> halfDecoded_;
   std::map<PictureImage, Decoding> preparing_;
+  // The writable textures let go of during one call, for the pictures that it decodes to take over; the
+  // rest are freed as it returns, so none outlasts the room that it made.
+  std::vector<Texture> spares_;
 };
 
 }  // namespace zv::sdl

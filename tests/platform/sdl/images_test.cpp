@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "bake/art/bake_art.h"
+#include "platform/library.h"
 #include "platform/sdl/images.h"
+#include "platform/temporary_folder.h"
 
 namespace zv::sdl {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A tall picture is given its edge colours in bands, side by side. A drawn pixel on either side of where
 // one band meets the next must still lend its colour to the undrawn pixels across from it, or a dark
@@ -62,6 +69,30 @@ TEST(DrawnPartsTest, HoldEveryDrawnPixelAndLeaveOutTheEmptyMiddle) {
   Surface opaque = blankImage({600, 400}, SDL_PIXELFORMAT_RGB888);
   for (const Surface* whole : {&nearlyFull, &small, &opaque})
     EXPECT_THAT(drawnParts(**whole), testing::IsEmpty());
+}
+
+// A layer's texture is used again for the next picture of its size, so decoding must leave no trace of what
+// the pixels held: the rows of a band left out for having no ink come out transparent.
+TEST(EncodedImageTest, DecodesIntoUsedPixelsAsIntoFreshOnes) {
+  const TemporaryFolder folder;
+  fs::create_directories(folder.path() / "art");
+  std::ofstream(folder.path() / "art/style.css") << "";
+  std::ofstream(folder.path() / "art/sheet.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg">
+    <g data-symbol="banner"><rect width="960" height="100" fill="#f00"/>
+    <rect x="959" y="639" width="1" height="1" fill="#f00"/></g></svg>)";
+  bakeArt({folder.path(), folder.path() / "cache", folder.path() / "data"});
+  const Library library(folder.path() / "data");
+  const EncodedImage banner(library.imageFile(*library.share(ArtName{"banner"})->frames.front().picture));
+  ASSERT_EQ(banner.size(), (PixelSize{1920, 1280}));
+
+  const Surface used = blankImage(*banner.size(), banner.format());
+  SDL_FillRect(used.get(), nullptr, 0xff00ff00);
+  banner.decodeInto(*used);
+  EXPECT_EQ(pixelRow(*used, 0)[0], 0xffff0000u);
+  EXPECT_EQ(pixelRow(*used, 1279)[1919], 0xffff0000u);
+  for (const int row : {400, 700}) {
+    EXPECT_THAT(pixelRow(*used, row), testing::Each(0u)) << "row " << row;
+  }
 }
 
 }  // namespace

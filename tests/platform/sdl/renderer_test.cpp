@@ -25,10 +25,12 @@ constexpr const char* sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
   <g data-symbol="disc"><circle r="40" fill="#fff"/></g>
   <g data-symbol="stripes"><rect width="96" height="96"/><rect width="1" height="96" fill="#fff" data-grid="48 1 2 0"/></g>
   <g data-symbol="scattered"><rect width="600" height="400" fill="none"/><rect width="8" height="8" fill="#f00"/><rect x="592" y="392" width="8" height="8" fill="#f00"/><rect x="296" y="196" width="8" height="8" fill="#f00"/></g>
+  <g data-symbol="wall"><rect width="480" height="320" fill="#00f"/></g>
   <g data-symbol="counter" data-frames="20"><rect width="100" height="100" data-fade="1:.1 20:1"/></g>
 </svg>)";
 
-constexpr Colour black = Colour::hex(0x000000), white = Colour::hex(0xffffff), red = Colour::hex(0xff0000);
+constexpr Colour black = Colour::hex(0x000000), white = Colour::hex(0xffffff), red = Colour::hex(0xff0000),
+                 blue = Colour::hex(0x0000ff);
 
 MATCHER_P(Near, wanted, "") {
   *result_listener << "is " << +arg.red << "," << +arg.green << "," << +arg.blue;
@@ -322,6 +324,18 @@ TEST_F(RendererTest, ForeseenPicturesAreDecodedAheadOnlyInTheRoomThatWhatIsShown
     renderer.draw(display.stage);
     EXPECT_THAT(camera->pixel(10, 10), Near(white));
   }
+}
+
+// The frame that shows a picture still being decoded ahead needs room for its others: that picture stays.
+TEST_F(RendererTest, APictureDecodedAheadStaysWhenTheFrameThatShowsItMakesRoom) {
+  Renderer& renderer = camera.emplace(library, playAreaAt(1), 480 * 320 * 4).renderer();
+  renderer.draw(display.stage);
+  renderer.foresee({ArtName{"wall"}});
+  add("wall");
+  add("flag", {500, 400});
+  EXPECT_TRUE(renderer.draw(display.stage));
+  EXPECT_THAT(camera->pixel(10, 10), Near(blue));
+  EXPECT_THAT(camera->pixel(510, 410), Near(red));
 }
 
 // Files that a host brings later: an image is not here until it is let in, and each one asked after is
