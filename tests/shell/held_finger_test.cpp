@@ -90,6 +90,7 @@ constexpr Talk talks[] = {
     {Relaxia1, {480, 256}, {795, 153}, 327},  // from the pillow, past the welcome board
     {Relaxia4, {480, 560}, {829, 473}, 341},  // from the stair, along the stones
     {Oracle, {880, 544}, {828, 181}, 432},    // up the east path, past a poplar and a rose bush
+    {Oracle, {240, 216}, {828, 181}, 432},    // from the cave, under the wood behind the temple
     {Part2, {480, 80}, {354, 71}, 165},       // out of the dacos door, behind its post
     {Feard8, {272, 312}, {666, 281}, 237},    // from the stairs, past a candelabra, to the singer
 };
