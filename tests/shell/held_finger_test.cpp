@@ -91,6 +91,7 @@ constexpr Talk talks[] = {
     {Relaxia4, {480, 560}, {829, 473}, 341},  // from the stair, along the stones
     {Oracle, {880, 544}, {828, 181}, 432},    // up the east path, past a poplar and a rose bush
     {Oracle, {240, 216}, {828, 181}, 432},    // from the cave, under the wood behind the temple
+    {Numerica1, {80, 320}, {821, 551}, 256},  // from the west door, behind the middle gun
     {Part2, {480, 80}, {354, 71}, 165},       // out of the dacos door, behind its post
     {Feard8, {272, 312}, {666, 281}, 237},    // from the stairs, past a candelabra, to the singer
 };
