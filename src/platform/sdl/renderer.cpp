@@ -88,7 +88,17 @@ void copyMaybeFlipped(SDL_Renderer& target, SDL_Texture& texture, const SDL_Rect
   }
 }
 
-void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
+// Only the parts of the picture that draw anything, pixel for pixel: what lies between them is see-through.
+void copyParts(SDL_Renderer& target, SDL_Texture& texture, const std::vector<SDL_Rect>& parts,
+               const SDL_Rect& place) {
+  for (const SDL_Rect& part : parts) {
+    const SDL_Rect onto{place.x + part.x, place.y + part.y, part.w, part.h};
+    SDL_RenderCopy(&target, &texture, &part, &onto);
+  }
+}
+
+void copyUpright(SDL_Renderer& target, const Fetched& image, const Stamp& stamp) {
+  SDL_Texture& texture = *image.texture;
   const Matrix& m = stamp.matrix;
   const bool across = m.a < 0, down = m.d < 0;
   const PixelSize size = sizeOf(texture);
@@ -97,6 +107,9 @@ void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp)
   SDL_Rect seen{};
   if (!SDL_IntersectRect(&place, &inSight, &seen)) return;
   const bool stretched = place.w != size.width || place.h != size.height;
+  if (!stretched && !across && !down && image.parts && !image.parts->empty()) {
+    return copyParts(target, texture, *image.parts, place);
+  }
   if (!stretched || SDL_RectEquals(&seen, &place)) {
     const SDL_FRect whole{static_cast<float>(place.x), static_cast<float>(place.y),
                           static_cast<float>(place.w), static_cast<float>(place.h)};
@@ -163,7 +176,7 @@ void copy(const Target& on, const Fetched& image, const Stamp& stamp) {
   const bool coversAll = upright && stamp.alpha >= 1 && !hasTransparency(texture);
   SDL_SetTextureBlendMode(&texture, coversAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright) {
-    copyUpright(target, texture, stamp);
+    copyUpright(target, image, stamp);
   } else if (nearly(m.a * m.c + m.b * m.d, 0)) {
     copyTurned(target, texture, stamp);
   } else {
