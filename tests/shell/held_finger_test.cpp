@@ -92,6 +92,9 @@ constexpr Talk talks[] = {
     {Relaxia1, {480, 256}, {795, 153}, 327},   // from the pillow, past the welcome board
     {Relaxia4, {480, 560}, {829, 473}, 341},   // from the stair, along the stones
     {Oracle, {880, 544}, {828, 181}, 432},     // up the east path, past a poplar and a rose bush
+    {Oracle, {240, 216}, {828, 181}, 432},     // from the cave, under the wood behind the temple
+    {Numerica1, {80, 320}, {821, 551}, 256},   // from the west door, behind the middle gun
+    {School, {480, 80}, {856, 107}, 43},       // in from Happid, along under the bushes to the shadow house
     {Part2, {480, 80}, {354, 71}, 165},        // out of the dacos door, behind its post
     {Feard8, {272, 312}, {666, 281}, 237},     // from the stairs, past a candelabra, to the singer
     {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
@@ -108,6 +111,7 @@ class HeldOnSomeone : public Hand, public testing::WithParamInterface<Talk> {};
 
 TEST_P(HeldOnSomeone, TakesHimToTalk) {
   const Talk& talk = GetParam();
+  world().musictest = true;  // past the first song, when the school yard's shadow house has come
   enter(talk.scene, talk.arrival);
   EXPECT_TRUE(hold(talk.finger, [this] { return balloon() != 0; }))
       << "from " << talk.arrival << " he stopped at " << place();

@@ -323,6 +323,12 @@ TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByAQuarter
     Renderer& renderer = camera.emplace(library, playAreaAt(1), budget).renderer();
     Clip& counter = add("counter");
     for (std::size_t frame = 0; frame < 2 * frames; ++frame, display.runFrame()) renderer.draw(display.stage);
+    // The next frame may still be decoding beside the game; it is held once a draw finds it done.
+    const auto waited = std::chrono::steady_clock::now();
+    while (renderer.textures().bytesHeld() < least && std::chrono::steady_clock::now() - waited < 10s) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      renderer.draw(display.stage);
+    }
     EXPECT_GE(renderer.textures().bytesHeld(), least) << budget;
     EXPECT_LE(renderer.textures().bytesHeld(), most) << budget;
 
