@@ -242,7 +242,10 @@ def wait_for_title(screen, references, timeout=120):
     while difference(screen.thumbnail(), references["title"]) > screen.tolerance:
         if time.monotonic() > due:
             raise Failed(f"the title did not show in {timeout} s")
-        screen.touch(SKIP_OPENING)
+        try:
+            screen.touch(SKIP_OPENING)
+        except frames.Stuck:
+            pass  # the game stands still while the title's pictures are on their way or being decoded
     check_look(screen, "title", references)
 
 
