@@ -1,5 +1,7 @@
 #include "shell/scene.h"
 
+#include "shell/ways_beyond_exits.h"
+
 namespace zv {
 
 Scene::Scene(zelvane& owner, Point entryPoint)
@@ -20,6 +22,8 @@ void Scene::end() {
   overlays.removeFromParent();
   world.Inventorybg.cancelSlide();
 }
+
+std::vector<SceneId> Scene::leadsTo() const { return waysBeyondExits(world.scene); }
 
 void Scene::runFrame() {
   world.Inventorybg.stepSlide();

@@ -42,8 +42,9 @@ class Scene : public Node {
   virtual void getgoing() {}
   // A panel of the scene's own is up, such as a shop's, which the player closes himself.
   virtual bool panelOpen() const { return false; }
-  // The scenes that its ways out lead to, once it has begun, the likeliest first.
-  virtual std::vector<SceneId> leadsTo() const { return {}; }
+  // The scenes that its ways out lead to, once it has begun, the likeliest first; here those that its talks,
+  // games and lifts lead to.
+  virtual std::vector<SceneId> leadsTo() const;
 
   // Shows a floating text in place of the one that runs: over everything, or at the top of `layer` so far,
   // where what the scene adds later lies over it.

@@ -44,19 +44,33 @@ TEST_P(FirstPictures, AreTheLargePicturesThatTheSceneShowsAsItOpens) {
                            << " in src/shell/first_pictures.cpp";
 }
 
-TEST_F(GameTest, ASwitchForeseesWhatTheScenesOfItsExitsAndTheSceneLeftShowFirst) {
+TEST_F(GameTest, ASwitchForeseesWhatTheScenesOfItsWaysOutAndTheSceneLeftShowFirst) {
   enter(SceneId::Home, allScenes().find(SceneId::Home)->arrivals.front());
   enter(SceneId::Castle, allScenes().find(SceneId::Castle)->arrivals.front());
   std::vector<SceneId> next = scene().leadsTo();
   ASSERT_GT(next.size(), 2u);
   next.push_back(SceneId::Home);
-  std::set<std::string> wanted, foreseen;
+  std::vector<std::string> wanted, foreseen;
   for (const SceneId id : next) {
-    for (const ArtName name : firstPictures(id)) wanted.insert(std::string(name.text));
+    for (const ArtName name : firstPictures(id)) {
+      if (std::ranges::find(wanted, name.text) == wanted.end()) wanted.emplace_back(name.text);
+    }
   }
-  for (const ArtName name : platform().foreseen) foreseen.insert(std::string(name.text));
+  for (const ArtName name : platform().foreseen) foreseen.emplace_back(name.text);
   EXPECT_EQ(foreseen, wanted);
-  EXPECT_EQ(foreseen.size(), platform().foreseen.size());
+}
+
+// Beside a door, that door is likeliest; in the middle of the hall, the boxing ring that a talk there leads
+// to.
+TEST_F(GameTest, AwayFromItsExitsAScenesTalksLeadTheWay) {
+  enter(SceneId::Castle, allScenes().find(SceneId::Castle)->arrivals.front());
+  const Point byTheDoor = walkScene().exits().front().zone.centre();
+  for (const auto& [at, ring] : {std::pair{Point{720, 500}, 0}, {byTheDoor, 1}}) {
+    enter(SceneId::Castle, at);
+    const std::vector<SceneId> next = scene().leadsTo();
+    ASSERT_GT(next.size(), 2u);
+    EXPECT_EQ(std::ranges::find(next, SceneId::Duel) - next.begin(), ring) << at;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, FirstPictures, testing::ValuesIn(builtScenes()), sceneTestName);

@@ -87,5 +87,44 @@ TEST(HeldFingerTool, StepsRoundSomeoneInTheWayOnTheSecondGo) {
   }
 }
 
+// A finger held on someone who walks about follows him: the castle hall's guard who walks down the east side
+// is reached from either door, though he has long left the place where he stood as the hall opened.
+TEST(HeldFingerTool, FollowsSomeoneWhoWalksAbout) {
+  for (const Point arrival : {Point{480, 560}, Point{480, 80}}) {
+    SCOPED_TRACE(arrival.y);
+    const Arrival visit = arrive(SceneId::CastleInside, arrival);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const auto guard =
+        std::ranges::max_element(targets, {}, [](const Target& target) { return target.aim.x; });
+    ASSERT_NE(guard, targets.end());
+    ASSERT_EQ(guard->name, "gaurd");
+    const Reach got = reach(SceneId::CastleInside, arrival, true, *guard);
+    EXPECT_TRUE(got.byOne) << got.firstStop;
+  }
+}
+
+// A shallow doorway is held on where a child sees it: from in front, on the door above its line; from
+// straight behind the building, on its step. So the school's door is reached from the road to Happid behind
+// it, and still from the castle's road in front.
+TEST(HeldFingerTool, HoldsOnADoorWhereItIsSeen) {
+  struct Case {
+    Point arrival;
+    bool freshStory;
+    std::string_view door;
+  };
+  for (const Case& in :
+       {Case{{480, 80}, false, "the exit to 109"}, Case{{480, 560}, true, "the exit to 0"}}) {
+    SCOPED_TRACE(in.door);
+    const Arrival visit = arrive(SceneId::School, in.arrival, in.freshStory);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const Target* door = find(targets, in.door);
+    ASSERT_NE(door, nullptr);
+    const Reach got = reach(SceneId::School, in.arrival, in.freshStory, *door);
+    EXPECT_TRUE(got.byOne) << got.firstStop;
+  }
+}
+
 }  // namespace
 }  // namespace zv

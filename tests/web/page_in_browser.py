@@ -11,7 +11,8 @@ in Chromium, a server that fails to give files: first those that the title start
 each time the page says so in words without a file's name, on a balloon, and a touch brings the game on.
 
 With --figures it also prints, for the phone and the tablet in Chromium with its processor slowed four times,
-the canvas's size and the refreshes and drawn frames a second at the title and while the hero walks.
+the canvas's size and the refreshes and drawn frames a second at the title and while the hero walks, with
+the longest time between two pictures.
 """
 
 import argparse
@@ -25,6 +26,7 @@ sys.path.insert(0, str(HERE.parents[1] / "tools" / "browser"))
 sys.path.insert(0, str(HERE.parents[1] / "scripts"))
 
 import devtools  # noqa: E402
+from figures import longest_between_pictures  # noqa: E402
 import firefox  # noqa: E402
 import play_in_browser as play  # noqa: E402
 from read_only_folder import FolderServer, QuietReadOnlyFolder  # noqa: E402
@@ -194,9 +196,11 @@ def in_the_first_group(path):
 
 
 def per_second(page, since):
+    """Refreshes and drawn pictures a second from `since` ms on, and the longest time between two pictures."""
     seconds = (page.evaluate("performance.now()") - since) / 1000
     frames = page.evaluate(f"window.zelvaneFrames.filter(([start]) => start >= {since})")
-    return len(frames) / seconds, sum(1 for _, _, drew in frames if drew) / seconds
+    return (len(frames) / seconds, sum(1 for _, _, drew in frames if drew) / seconds,
+            longest_between_pictures(page, since))
 
 
 def figures(url, references):
@@ -220,8 +224,9 @@ def figures(url, references):
             walking = per_second(page, since)
             page.touch("touchEnd", *screen.to_page(*WALK))
             print(f"{name}: canvas {shown['width']} x {shown['height']}; at four times slowdown, "
-                  f"the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn frames a second, "
-                  f"walking {walking[0]:.0f} and {walking[1]:.0f}")
+                  f"the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn frames a second "
+                  f"(at most {title[2]:.0f} ms between pictures), walking {walking[0]:.0f} and {walking[1]:.0f} "
+                  f"({walking[2]:.0f} ms)")
             page.close()
 
 

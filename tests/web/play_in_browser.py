@@ -273,7 +273,8 @@ def play(url, references, found, browser_named):
             raise Failed("the first touch did not take the page to the full screen")
         switch_from = figures.now(page)
         play_steps(screen, YARD, references)
-        found["switch"] = f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, house to yard"
+        found["switch"] = (f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, longest between "
+                           f"pictures {figures.longest_between_pictures(page, switch_from):.0f} ms, house to yard")
         if browser.plays_sound:
             check_sound_kept_going(page, switch_from, found)
         found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),

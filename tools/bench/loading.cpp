@@ -14,6 +14,7 @@
 #include "bench/tour.h"
 #include "platform/sdl/camera.h"
 #include "shell/walk/walk_scene.h"
+#include "shell/ways_beyond_exits.h"
 
 namespace zv::bench {
 namespace {
@@ -24,7 +25,8 @@ struct Switch {
 };
 
 // Where the player stands just before he takes a way into a scene: in a scene with an exit that leads
-// there, at the place of coming in that lies nearest that exit.
+// there, at the place of coming in that lies nearest that exit; else in a scene whose talk, game or lift
+// leads there, in the middle of the play area, away from its exits, as where its talks are held.
 struct WayIn {
   SceneId from;
   Point standing;
@@ -48,6 +50,10 @@ std::map<SceneId, WayIn> waysIn() {
           *std::ranges::min_element(arrivals, {}, [&](Point at) { return distance(at, exit.zone); });
       ways.try_emplace(exit.to, WayIn{id, nearest});
     }
+  }
+  for (const SceneId id : everyScene()) {
+    for (const SceneId to : waysBeyondExits(id))
+      ways.try_emplace(to, WayIn{id, allScenes().find(id)->arrivals.front()});
   }
   return ways;
 }
@@ -105,7 +111,7 @@ void sceneSwitch(benchmark::State& state) {
   state.counters["worst_but_drawing_ms"] = std::ranges::max(withoutDrawing).first;
   const std::size_t cold = times.size() - from.size();
   state.SetLabel("aims: worst under 41 ms, mean under 20 ms; " + std::to_string(cold) +
-                 " entered with no exit leading in; slowest in scenes " + slowest(times, 8) +
+                 " entered from the title, with no way leading in; slowest in scenes " + slowest(times, 8) +
                  "; but for drawing, " + slowest(withoutDrawing, 3));
 }
 BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -36,6 +36,14 @@ def sound_gaps(page, since):
             "silent": sum(1 for _, silent in buffers if silent), "latest": max(behind)}
 
 
+def longest_between_pictures(page, since):
+    """The longest time in ms from one drawn picture to the next, of the refreshes from `since` ms on: how long
+    the screen stood still, as at a switch of scene."""
+    drawn = page.evaluate(f"window.zelvaneFrames.filter(([start, , drew]) => start >= {since} && drew)"
+                          ".map(([start]) => start)")
+    return max((later - earlier for earlier, later in zip(drawn, drawn[1:])), default=0)
+
+
 def now(page):
     return page.evaluate("performance.now()")
 

@@ -18,14 +18,18 @@ constexpr int patienceFrames = 360;  // three times across the screen
 // menu.
 constexpr int stillFrames = 12;
 constexpr Rect fingerReach{1, 1, 959, 639};
-// A door that takes only a step onto its line stands in a wall that faces the player, so it is drawn above
-// its line, and that is where the finger is held.
+// A door that takes only a step onto its line, or a shallow doorway whose zone lies on its steps, stands in a
+// wall that faces the player, so it is drawn above its line, and from in front that is where the finger is
+// held. From straight behind the building, what a child sees of the door is its step in front, and he holds
+// there, a step clear of the zone, since the figure stops once within a step of the finger.
 constexpr double doorHeight = 24;
 constexpr double thinZone = 20;
 
-Point aimAt(const Rect& zone) {
+Point aimAt(const Rect& zone, Point from) {
   Point aim = zone.intersection(fingerReach).centre();
-  if (zone.height() < thinZone) aim.y -= doorHeight;
+  if (zone.height() >= thinZone) return aim;
+  const bool behind = from.y < zone.top && from.x > zone.left && from.x < zone.right;
+  aim.y = behind ? zone.bottom + walkingSpeed : aim.y - doorHeight;
   return aim;
 }
 
@@ -105,7 +109,7 @@ class Go {
     }
     const WalkScene& scene = walkScene();
     return {false,
-            "stopped at " + placeText(scene.dood.position()) + ", against " + blockedBy(scene, holds.back())};
+            "stopped at " + placeText(scene.dood.position()) + ", against " + blockedBy(scene, lastFinger_)};
   }
 
  private:
@@ -113,10 +117,12 @@ class Go {
 
   // An outcome once the go is decided, or nothing if he only stood still.
   std::optional<Outcome> holdAt(Point finger) {
+    const bool onTarget = finger == target_.aim;
     session_.press(finger);
     std::optional<Outcome> outcome;
     Point last = walkScene().dood.position();
     for (int frame = 0, still = 0; frame < patienceFrames && still < stillFrames && !outcome; ++frame) {
+      if (onTarget) finger = follow(finger);
       session_.frames();
       outcome = decided(finger);
       if (outcome) break;
@@ -125,7 +131,17 @@ class Go {
       last = now;
     }
     session_.release();
+    lastFinger_ = finger;
     return outcome;
+  }
+
+  // A finger held on someone who walks about follows him.
+  Point follow(Point finger) {
+    const Node* body = target_.kind == Target::Kind::Person ? bodyOf(walkScene(), target_) : nullptr;
+    if (!body) return finger;
+    const Point now = body->bounds().centre();
+    if (now != finger) session_.move(now);
+    return now;
   }
 
   std::optional<Outcome> decided(Point finger) {
@@ -160,6 +176,7 @@ class Go {
   const Target& target_;
   const int switches_ = session_.switches();
   std::optional<Exit> exit_;
+  Point lastFinger_;
 };
 
 // A new game in a fresh story.
@@ -237,7 +254,7 @@ std::vector<Target> openTargets(const WalkScene& scene) {
     const bool found = std::ranges::any_of(places, [&](Point at) { return map.exitAt(at) == &exit; });
     if (!open(exit) || !found) continue;
     targets.push_back({Target::Kind::Exit, index, "the exit to " + std::to_string(static_cast<int>(exit.to)),
-                       aimAt(exit.zone)});
+                       aimAt(exit.zone, scene.dood.position())});
   }
   for (std::size_t index = 0; index < scene.blockers().size(); ++index) {
     const auto& blocker = scene.blockers()[index];

@@ -89,8 +89,10 @@ void spreadEdgeColours(SDL_Surface& image) {
 }  // namespace
 
 EncodedImage::EncodedImage(std::filesystem::path file) : file_(std::move(file)) {
-  std::ifstream in(file_, std::ios::binary);
-  bytes_.assign(std::istreambuf_iterator<char>(in), {});
+  // In one read, and not a byte at a time through the stream.
+  std::ifstream in(file_, std::ios::binary | std::ios::ate);
+  bytes_.resize(in ? static_cast<std::size_t>(in.tellg()) : 0);
+  in.seekg(0).read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
   bands_ = webpBandsOf(bytes_);
 }
 
@@ -111,6 +113,7 @@ Uint32 EncodedImage::format() const {
 void EncodedImage::decodeInto(SDL_Surface& image) const {
   // Blue, green, red and alpha is the byte order of 0xAARRGGBB on a little-endian machine.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+  clearRowsLeftOut(image);
   std::atomic<bool> damaged = false;
   sideBySide(bands_->bands.size(), [&](std::size_t index) {
     const WebpBand& band = bands_->bands[index];
@@ -124,9 +127,23 @@ void EncodedImage::decodeInto(SDL_Surface& image) const {
   if (damaged) throw DataError(file_, "is damaged");
 }
 
+// The pixels may be those of a picture decoded before.
+void EncodedImage::clearRowsLeftOut(SDL_Surface& image) const {
+  int row = 0;
+  const auto clearUpTo = [&](int end) {
+    auto* const first =
+        static_cast<std::uint8_t*>(image.pixels) + static_cast<std::size_t>(row) * image.pitch;
+    std::fill(first, first + static_cast<std::size_t>(std::max(0, end - row)) * image.pitch, 0);
+  };
+  for (const WebpBand& band : bands_->bands) {
+    clearUpTo(band.top);
+    row = std::max(row, band.top + band.height);
+  }
+  clearUpTo(image.h);
+}
+
 Surface EncodedImage::decode() const {
   if (bands_) {
-    // Fresh, so that the rows of bands left out are transparent.
     Surface image = blankImage(*size(), format());
     decodeInto(*image);
     return image;
@@ -182,6 +199,65 @@ std::optional<std::uint32_t> flatColour(const SDL_Surface& image) {
     }
   }
   return first;
+}
+
+namespace {
+
+// Squares of this many pixels: fine enough to leave out the middle of a layer, few enough to draw quickly.
+constexpr int partSide = 64;
+// Smaller images, and those drawn over more than this share of their pixels, are drawn whole.
+constexpr int smallestParted = 256 * 256;
+constexpr double mostDrawnParted = 0.85;
+
+bool drawsIn(const SDL_Surface& image, const SDL_Rect& square) {
+  for (int y = square.y; y < square.y + square.h; ++y) {
+    const auto row = pixelRow(image, y).subspan(square.x, square.w);
+    if (std::ranges::any_of(row, [](std::uint32_t pixel) { return pixel > colourBits; })) return true;
+  }
+  return false;
+}
+
+// The runs of squares across one band of the image that draw anything.
+std::vector<SDL_Rect> drawnRuns(const SDL_Surface& image, int top, int height) {
+  std::vector<SDL_Rect> runs;
+  for (int left = 0; left < image.w; left += partSide) {
+    const SDL_Rect square{left, top, std::min(partSide, image.w - left), height};
+    if (!drawsIn(image, square)) continue;
+    if (!runs.empty() && runs.back().x + runs.back().w == left) {
+      runs.back().w += square.w;
+    } else {
+      runs.push_back(square);
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> drawnParts(const SDL_Surface& image) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(image.format->format) || image.w * image.h < smallestParted) return {};
+  std::vector<SDL_Rect> parts;
+  std::vector<SDL_Rect> above;  // the runs of the band before, which grow down while the next has the same
+  long drawn = 0;
+  for (int top = 0; top < image.h; top += partSide) {
+    std::vector<SDL_Rect> runs = drawnRuns(image, top, std::min(partSide, image.h - top));
+    for (SDL_Rect& run : runs) {
+      drawn += long{run.w} * run.h;
+      const auto same = std::ranges::find_if(above, [&](const SDL_Rect& each) {
+        return each.x == run.x && each.w == run.w && each.y + each.h == run.y;
+      });
+      if (same != above.end()) run = {same->x, same->y, same->w, same->h + run.h};
+    }
+    for (const SDL_Rect& each : above) {
+      const bool grown =
+          std::ranges::any_of(runs, [&](const SDL_Rect& run) { return run.x == each.x && run.y == each.y; });
+      if (!grown) parts.push_back(each);
+    }
+    above = std::move(runs);
+  }
+  parts.insert(parts.end(), above.begin(), above.end());
+  if (drawn > mostDrawnParted * image.w * image.h) return {};
+  return parts;
 }
 
 void whiten(SDL_Surface& image) {

@@ -24,12 +24,13 @@ class EncodedImage {
   // Known before decoding only for a WebP, which is every baked picture.
   std::optional<PixelSize> size() const;
   Uint32 format() const;
-  // Into pixels of its size and format that are transparent where it draws nothing; only where `size` is
-  // known.
+  // Into pixels of its size and format, whatever they held; only where `size` is known.
   void decodeInto(SDL_Surface& image) const;
   Surface decode() const;
 
  private:
+  void clearRowsLeftOut(SDL_Surface& image) const;
+
   std::filesystem::path file_;
   std::vector<std::uint8_t> bytes_;
   std::optional<WebpBands> bands_;
@@ -48,6 +49,11 @@ void fitForFiltering(SDL_Surface& image);
 
 // The one colour, as 0xAARRGGBB, of every pixel of a small image that is flat.
 std::optional<std::uint32_t> flatColour(const SDL_Surface& image);
+
+// The boxes of a large see-through image, in its pixels, that hold every pixel it draws, as few as rows of
+// squares make them; none where they would cover nearly all of it. A layer of a scene is often drawn only
+// along its edges, and each pixel that a copy covers costs, drawn or not.
+std::vector<SDL_Rect> drawnParts(const SDL_Surface& image);
 
 // Turns every pixel white and keeps its alpha, so that a colour modulation paints it flat.
 void whiten(SDL_Surface& image);

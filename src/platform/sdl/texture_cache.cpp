@@ -20,8 +20,9 @@
 namespace zv::sdl {
 namespace {
 
-// Enough for a scene's three layers to be decoded side by side. Each holds up to 20 MB while it works,
-// beyond the budget, and a fourth cost more in memory than it saved in time.
+// Enough for a scene's three layers to be decoded side by side where each needs pixels of its own, which
+// hold up to 20 MB while it works, beyond the budget: a fourth cost more in memory than it saved in time.
+// One decoded straight into its texture holds nothing more than that, so any number of those go at once.
 constexpr std::size_t decodersAtOnce = 3;
 
 // Without threads the pictures are decoded in turn on the one thread that also feeds the sound, as in a
@@ -90,6 +91,12 @@ void returnFreedPages() {
 #endif
 }
 
+// Frees, as a call returns, the spare textures that it left unused.
+struct FreesSpares {
+  std::vector<Texture>& spares;
+  ~FreesSpares() { spares.clear(); }
+};
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes)
@@ -103,7 +110,10 @@ TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::si
 
 std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>& images,
                                                         const std::vector<PictureImage>& coming) {
+  const FreesSpares unused{spares_};
   ++frame_;
+  // Before the pictures are looked for, so that one decoded ahead and done is found as any other.
+  collectPrepared();
   for (const PictureImage& image : coming) {
     if (const auto found = entries_.find(image); found != entries_.end()) found->second.lastComing = frame_;
   }
@@ -127,7 +137,6 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
       allHere = false;
     }
   }
-  collectPrepared();
   collectPrepared(pictures);
   // The largest first, so that the small ones fill the time that those take.
   std::ranges::sort(pictures, std::greater{}, [](const PictureImage& image) { return bytesOf(image.size); });
@@ -138,7 +147,7 @@ std::optional<std::vector<Fetched>> TextureCache::fetch(const std::vector<Image>
   std::vector<Fetched> textures;
   for (const Image& image : images) {
     const Entry& entry = entries_.at(image);
-    textures.push_back({entry.texture.get(), entry.flat});
+    textures.push_back({entry.texture.get(), entry.flat, &entry.parts});
   }
   return textures;
 }
@@ -162,9 +171,7 @@ TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) 
     auto encoded = std::make_shared<const EncodedImage>(file);
     if (encoded->size() == picture.size) {
       const auto [width, height] = picture.size;
-      Texture texture(
-          made(SDL_CreateTexture(&target_, encoded->format(), SDL_TEXTUREACCESS_STREAMING, width, height),
-               "texture"));
+      Texture texture = writableTexture(encoded->format(), picture.size);
       void* pixels = nullptr;
       int pitch = 0;
       if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0)
@@ -177,13 +184,38 @@ TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) 
   return {&picture, nullptr, inBackground(decode, file, picture)};
 }
 
+// One let go of in this call, where there is one of that size and format: a new one for a scene's layer is
+// cleared on the thread that draws, which took a millisecond, and several where the system had to find it
+// fresh pages, while its decoding waited to begin.
+Texture TextureCache::writableTexture(Uint32 format, PixelSize size) {
+  const auto fits = [&](const Texture& spare) {
+    Uint32 itsFormat = 0;
+    PixelSize itsSize;
+    SDL_QueryTexture(spare.get(), &itsFormat, nullptr, &itsSize.width, &itsSize.height);
+    return itsFormat == format && itsSize == size;
+  };
+  if (const auto spare = std::ranges::find_if(spares_, fits); spare != spares_.end()) {
+    Texture texture = std::move(*spare);
+    spares_.erase(spare);
+    return texture;
+  }
+  // The room that they were let go of to make is needed now.
+  spares_.clear();
+  return Texture(made(
+      SDL_CreateTexture(&target_, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height), "texture"));
+}
+
 std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictures) {
   std::vector<Decoding> decoding;
+  const auto roomForAnother = [&] {
+    return std::ranges::count_if(decoding, [](const Decoding& each) { return !each.texture; }) <
+           static_cast<std::ptrdiff_t>(decodersAtOnce);
+  };
   auto next = pictures.begin();
   while (next != pictures.end() || !decoding.empty()) {
-    for (; next != pictures.end() && decoding.size() < decodersAtOnce; ++next) {
-      decoding.push_back(beginDecoding(*next));
-    }
+    for (; next != pictures.end() && roomForAnother(); ++next) decoding.push_back(beginDecoding(*next));
+    // Those that nothing took are no longer waited for.
+    if (next == pictures.end()) spares_.clear();
     // Whichever is done, or else the one begun last and likely smallest: the small ones are stored while
     // the largest is still being decoded, and only that one is left to store when it is done.
     auto done = std::ranges::find_if(decoding, [](const Decoding& each) {
@@ -212,6 +244,7 @@ void TextureCache::finish(Decoding& decoding) {
 
 void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
   if (!hostHasThreads) return;
+  const FreesSpares unused{spares_};
   collectPrepared();
   for (const PictureImage& picture : pictures) {
     if (preparing_.size() >= decodersAtOnce) return;
@@ -227,6 +260,7 @@ void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
 
 void TextureCache::foresee(const std::vector<PictureImage>& pictures) {
   if (!hostHasThreads) return;
+  const FreesSpares unused{spares_};
   collectPrepared();
   for (std::size_t place = 0; place < pictures.size(); ++place) {
     if (const auto found = entries_.find(pictures[place]); found != entries_.end()) {
@@ -281,6 +315,8 @@ void TextureCache::collectPrepared(std::vector<PictureImage>& images) {
     if (found == preparing_.end()) return false;
     finish(found->second);
     preparing_.erase(found);
+    // Shown now, even if it was decoded ahead: the room made for the rest must not be made by letting it go.
+    entries_.at(image).lastShown = frame_;
     return true;
   });
 }
@@ -291,9 +327,14 @@ std::size_t TextureCache::loadInTurn(const std::vector<PictureImage>& pictures) 
   const auto mayBegin = [&] {
     return !std::exchange(begun, true) || std::chrono::steady_clock::now() - began < decodingPerCall;
   };
-  // One that is no longer shown is let go of.
-  if (halfDecoded_ && std::ranges::find(pictures, halfDecoded_->image) == pictures.end())
+  // One that is no longer shown is finished all the same, before another is begun: a frame of an animation
+  // that moved on while its file was decoded comes round again, and were each let go of, on a slow phone the
+  // next frame's would be too, and the animation would stand still.
+  if (halfDecoded_ && std::ranges::find(pictures, halfDecoded_->image) == pictures.end()) {
+    mayBegin();
+    store(halfDecoded_->image, finished(std::move(halfDecoded_->pixels), halfDecoded_->image));
     halfDecoded_.reset();
+  }
   std::size_t loaded = 0;
   for (const PictureImage& picture : pictures) {
     if (!halfDecoded_ || halfDecoded_->image != picture) {
@@ -316,7 +357,7 @@ void TextureCache::keep(const Image& image, Texture texture, const SDL_Surface& 
   const std::size_t bytes = bytesOf({pixels.w, pixels.h});
   makeRoom(bytes);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), bytes, frame_});
+  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), drawnParts(pixels), bytes, frame_});
   held_ += bytes;
 }
 
@@ -339,6 +380,9 @@ bool TextureCache::letGoOfOldest(const std::function<bool(const Entry&)>& kept) 
   });
   if (oldest == entries_.end() || kept(oldest->second)) return false;
   held_ -= oldest->second.bytes;
+  int access = 0;
+  SDL_QueryTexture(oldest->second.texture.get(), nullptr, &access, nullptr, nullptr);
+  if (access == SDL_TEXTUREACCESS_STREAMING) spares_.push_back(std::move(oldest->second.texture));
   entries_.erase(oldest);
   return true;
 }

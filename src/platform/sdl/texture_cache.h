@@ -39,6 +39,8 @@ struct Fetched {
   // A small picture of one colour, 0xAARRGGBB, is drawn as a filled box: stretched as a texture over the
   // screen, it would cost as much as a picture of the screen's size.
   std::optional<std::uint32_t> flat;
+  // Where a large see-through picture draws anything, or nothing for all of it (see drawnParts).
+  const std::vector<SDL_Rect>* parts = nullptr;
 };
 
 // The textures of what was shown lately. Those not shown for longest make room for new ones; only what
@@ -72,6 +74,7 @@ class TextureCache {
   struct Entry {
     Texture texture;
     std::optional<std::uint32_t> flat;
+    std::vector<SDL_Rect> parts;
     std::size_t bytes = 0;
     std::uint64_t lastShown = 0;
     std::uint64_t lastComing = 0;  // as a frame to come of an animation that plays
@@ -88,6 +91,7 @@ class TextureCache {
     bool foreseen = false;
   };
   Decoding beginDecoding(const PictureImage& picture);
+  Texture writableTexture(Uint32 format, PixelSize size);
   void finish(Decoding& decoding);
   // Keeps the pictures that `prepare` began and that are done, or those that `images` shows, done or not.
   void collectPrepared();
@@ -120,6 +124,9 @@ class TextureCache {
   };
   std::optional<HalfDecoded> halfDecoded_;
   std::map<PictureImage, Decoding> preparing_;
+  // The writable textures let go of during one call, for the pictures that it decodes to take over; the
+  // rest are freed as it returns, so none outlasts the room that it made.
+  std::vector<Texture> spares_;
 };
 
 }  // namespace zv::sdl

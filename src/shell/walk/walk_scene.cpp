@@ -123,8 +123,10 @@ void WalkScene::updateSilhouettes() {
   Shadguy.follow(dood, foregrounds_);
 }
 
-// Nearest first: the way he is heading is likely the one he is close to.
+// Nearest first: the way he is heading is likely the one he is close to. Away from every way out, what the
+// scene's talks and games lead to comes first.
 std::vector<SceneId> WalkScene::leadsTo() const {
+  constexpr double closeBy = 120;  // points, some two seconds' walk
   const Point here = dood.position();
   const auto away = [&](const Exit& exit) {
     const Rect& zone = exit.zone;
@@ -135,9 +137,12 @@ std::vector<SceneId> WalkScene::leadsTo() const {
   for (const Exit& exit : exits_) nearest.push_back(&exit);
   std::ranges::stable_sort(nearest, {}, [&](const Exit* exit) { return away(*exit); });
   std::vector<SceneId> scenes;
-  for (const Exit* exit : nearest) {
-    if (std::ranges::find(scenes, exit->to) == scenes.end()) scenes.push_back(exit->to);
-  }
+  const auto add = [&](SceneId id) {
+    if (std::ranges::find(scenes, id) == scenes.end()) scenes.push_back(id);
+  };
+  if (!nearest.empty() && away(*nearest.front()) <= closeBy) add(nearest.front()->to);
+  for (const SceneId id : Scene::leadsTo()) add(id);
+  for (const Exit* exit : nearest) add(exit->to);
   return scenes;
 }
 

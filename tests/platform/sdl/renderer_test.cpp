@@ -24,10 +24,13 @@ constexpr const char* sheet = R"(<svg xmlns="http://www.w3.org/2000/svg">
   <g data-symbol="flag"><path d="M0 0h80v20h-60v40h-20z" fill="#f00"/></g>
   <g data-symbol="disc"><circle r="40" fill="#fff"/></g>
   <g data-symbol="stripes"><rect width="96" height="96"/><rect width="1" height="96" fill="#fff" data-grid="48 1 2 0"/></g>
+  <g data-symbol="scattered"><rect width="600" height="400" fill="none"/><rect width="8" height="8" fill="#f00"/><rect x="592" y="392" width="8" height="8" fill="#f00"/><rect x="296" y="196" width="8" height="8" fill="#f00"/></g>
+  <g data-symbol="wall"><rect width="480" height="320" fill="#00f"/></g>
   <g data-symbol="counter" data-frames="20"><rect width="100" height="100" data-fade="1:.1 20:1"/></g>
 </svg>)";
 
-constexpr Colour black = Colour::hex(0x000000), white = Colour::hex(0xffffff), red = Colour::hex(0xff0000);
+constexpr Colour black = Colour::hex(0x000000), white = Colour::hex(0xffffff), red = Colour::hex(0xff0000),
+                 blue = Colour::hex(0x0000ff);
 
 MATCHER_P(Near, wanted, "") {
   *result_listener << "is " << +arg.red << "," << +arg.green << "," << +arg.blue;
@@ -141,6 +144,27 @@ TEST_F(RendererTest, AFlatPictureFillsItsBoxEdgeToEdgeWithAStretchedOneBesideIt)
     const int y = int(view.toPixels(Point{0, 200}).y);
     for (int x = int(view.toPixels(Point{150, 0}).x); x < int(view.toPixels(Point{260, 0}).x); ++x) {
       EXPECT_THAT(camera->pixel(x, y), Near(Colour::hex(0x808080))) << scaleX << " at " << x;
+    }
+  }
+}
+
+// A large picture that is mostly see-through is drawn only where it draws, pixel for pixel, wherever it
+// stands; stretched or mirrored, it is drawn whole.
+TEST_F(RendererTest, AMostlySeeThroughPictureShowsEachOfItsPartsWhereItLies) {
+  Clip& scattered = add("scattered");
+  const struct {
+    Point place;
+    double scaleX;
+  } poses[] = {{{100, 100}, 1}, {{37, 211}, 1}, {{700, 100}, -1}, {{50, 50}, 1.5}};
+  for (const auto& pose : poses) {
+    scattered.moveTo(pose.place);
+    scattered.scaleX = pose.scaleX;
+    shoot();
+    for (const Point local : {Point{4, 4}, {596, 396}, {300, 200}, {12, 4}, {300, 100}, {596, 380}}) {
+      const Point at = scattered.worldMatrix()(local);
+      EXPECT_THAT(camera->pixel(int(at.x), int(at.y)), Near(scattered.covers(at) ? red : black))
+          << "at " << pose.place.x << "," << pose.place.y << " scaled " << pose.scaleX << ", " << local.x
+          << "," << local.y;
     }
   }
 }
@@ -300,6 +324,18 @@ TEST_F(RendererTest, ForeseenPicturesAreDecodedAheadOnlyInTheRoomThatWhatIsShown
     renderer.draw(display.stage);
     EXPECT_THAT(camera->pixel(10, 10), Near(white));
   }
+}
+
+// The frame that shows a picture still being decoded ahead needs room for its others: that picture stays.
+TEST_F(RendererTest, APictureDecodedAheadStaysWhenTheFrameThatShowsItMakesRoom) {
+  Renderer& renderer = camera.emplace(library, playAreaAt(1), 480 * 320 * 4).renderer();
+  renderer.draw(display.stage);
+  renderer.foresee({ArtName{"wall"}});
+  add("wall");
+  add("flag", {500, 400});
+  EXPECT_TRUE(renderer.draw(display.stage));
+  EXPECT_THAT(camera->pixel(10, 10), Near(blue));
+  EXPECT_THAT(camera->pixel(510, 410), Near(red));
 }
 
 // Files that a host brings later: an image is not here until it is let in, and each one asked after is
