@@ -103,6 +103,10 @@ constexpr Talk talks[] = {
     {Feard8, {880, 400}, {666, 281}, 237},   // from the maze, close by a candelabra's low foot, to the singer
     {Feard9, {168, 96}, {471, 115}, 243},    // out of the stair's nook, along the wall, behind an armrest
     {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
+    {Relaxia2,
+     {80, 320},
+     {885, 537},
+     330},  // from the landing, along the spring's low rim, to the lower Relaxian
 };
 
 void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }
