@@ -42,6 +42,10 @@ constexpr Way ways[] = {
     {Home, {808, 96}, {920, 320}, Castle},            // down from the Feard king's stair, past the bush
     {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
     {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
+    {Feard9,
+     {168, 96},
+     {480, 600},
+     Feard8},  // out of the stair's nook, down past a column's plinth to the stair
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
