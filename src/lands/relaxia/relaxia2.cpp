@@ -8,6 +8,7 @@ namespace {
 // pass by its ends.
 constexpr Point spring{480, 424};
 constexpr Point bowlTop{0, -19};
+constexpr double duckSize = 0.7;  // the ducks of the mud bath's big pool, small on this one
 
 }  // namespace
 
@@ -18,8 +19,11 @@ void relaxia2::sceneset() {
   addCharacter(Relaxian, {{.balloon = 333_balloon, .when = won}, {.balloon = 329_balloon, .when = notWon}});
   addWalls("relaxia2obj"_art);
   show("relaxia2spout"_art, spring + bowlTop);
-  show("r6duck"_art, spring + Point{-28, 4});
-  show("r6duck"_art, spring + Point{30, -3}).gotoAndPlay(25);
+  for (const auto& [place, frame] : {std::pair{Point{-26, 4}, 1}, {Point{28, -3}, 25}}) {
+    Clip& duck = show("r6duck"_art, spring + place);
+    duck.scaleX = duck.scaleY = duckSize;
+    duck.gotoAndPlay(frame);
+  }
   show("relaxiasteam"_art, spring + Point{-22, -6});
   show("relaxiasteam"_art, spring + Point{24, 2}).gotoAndPlay(19);
   show("relaxiabubbles"_art, spring + Point{-34, -2}).gotoAndPlay(9);
