@@ -78,7 +78,7 @@ Switch timeSwitch(SceneId id, std::optional<WayIn> way) {
     for (int frame = 0; frame < framesPerSecond; ++frame) {
       session.frames();
       draw();
-      camera.renderer().foresee(session.platform().foreseen);
+      camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenIsPicked);
     }
   }
   Switch timed;
@@ -118,7 +118,7 @@ Switch timeReplay(SceneId id) {
       session.frames();
       draw();
     });
-    camera.renderer().foresee(session.platform().foreseen);
+    camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenIsPicked);
   }
   timed.drawing = millisecondsOf(draw);
   return timed;
