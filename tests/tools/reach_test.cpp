@@ -126,5 +126,17 @@ TEST(HeldFingerTool, HoldsOnADoorWhereItIsSeen) {
   }
 }
 
+// A stair that takes him away the moment he touches it is reached by that touch: from the home stair's
+// landing in the Feard king's room, the stair up beside him.
+TEST(HeldFingerTool, CountsAStairThatTakesHimAwayAsReached) {
+  constexpr Point fromHome{168, 96};
+  const Arrival visit = arrive(SceneId::Feard9, fromHome, false);
+  ASSERT_TRUE(visit.session);
+  const std::vector<Target> targets = openTargets(visit.scene());
+  const Target* stair = find(targets, "feard1spc");
+  ASSERT_NE(stair, nullptr);
+  EXPECT_TRUE(reach(SceneId::Feard9, fromHome, false, *stair).byOne);
+}
+
 }  // namespace
 }  // namespace zv

@@ -123,6 +123,7 @@ class Go {
     Point last = walkScene().dood.position();
     for (int frame = 0, still = 0; frame < patienceFrames && still < stillFrames && !outcome; ++frame) {
       if (onTarget) finger = follow(finger);
+      besideTrigger_ = withinAStepOfTrigger();
       session_.frames();
       outcome = decided(finger);
       if (outcome) break;
@@ -146,7 +147,8 @@ class Go {
 
   std::optional<Outcome> decided(Point finger) {
     if (session_.switches() != switches_) {
-      if (exit_ && session_.world().scene == exit_->to) return Outcome{true, {}};
+      // A stair that takes him away as he touches it is reached by the step that leaves.
+      if (besideTrigger_ || (exit_ && session_.world().scene == exit_->to)) return Outcome{true, {}};
       return Outcome{false, "left for scene " + std::to_string(static_cast<int>(session_.world().scene))};
     }
     const WalkScene& scene = walkScene();
@@ -158,6 +160,15 @@ class Go {
           personMet(scene, target_)};
     }
     return std::nullopt;
+  }
+
+  bool withinAStepOfTrigger() {
+    if (target_.kind != Target::Kind::Trigger) return false;
+    const WalkScene& scene = walkScene();
+    const Node* body = bodyOf(scene, target_);
+    if (!body || !body->parent()) return false;
+    WalkMap map(scene);
+    return map.figureTouches(scene.dood.position(), *body) || map.stepOnto(scene.dood.position(), *body);
   }
 
   bool arrived(const WalkScene& scene) {
@@ -177,6 +188,7 @@ class Go {
   const int switches_ = session_.switches();
   std::optional<Exit> exit_;
   Point lastFinger_;
+  bool besideTrigger_ = false;
 };
 
 // A new game in a fresh story.
