@@ -153,6 +153,7 @@ class Go {
     }
     const WalkScene& scene = walkScene();
     if (arrived(scene)) return Outcome{true, {}};
+    if (scene.balloons.open() && wordsOfTargetSaid(scene)) return Outcome{true, {}};
     if (scene.balloons.open()) {
       return Outcome{
           false,
@@ -160,6 +161,24 @@ class Go {
           personMet(scene, target_)};
     }
     return std::nullopt;
+  }
+
+  // Two who say the same words, such as a man and his desk, are one to a child: whichever he walks into,
+  // he hears what he came for.
+  bool wordsOfTargetSaid(const WalkScene& scene) const {
+    if (target_.kind != Target::Kind::Person) return false;
+    const auto& aimedAt = scene.blockers()[target_.index];
+    const auto saysToo = [&](BalloonId words) {
+      return std::ranges::any_of(aimedAt.talks,
+                                 [&](const Talk& talk) { return talk.balloon.number == words.number; });
+    };
+    for (const auto& blocker : scene.blockers()) {
+      if (&blocker == &aimedAt) continue;
+      for (std::size_t talk = 0; talk < blocker.talks.size(); ++talk) {
+        if (blocker.said[talk] && saysToo(blocker.talks[talk].balloon)) return true;
+      }
+    }
+    return false;
   }
 
   bool withinAStepOfTrigger() {
