@@ -42,6 +42,7 @@ constexpr Way ways[] = {
     {Home, {808, 96}, {920, 320}, Castle},            // down from the Feard king's stair, past the bush
     {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
     {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
+    {Alph1, {456, 416}, {40, 320}, Alph2},            // back from the words game, along the road above E
     {Feard9,
      {168, 96},
      {480, 600},
