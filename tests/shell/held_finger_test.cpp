@@ -106,9 +106,10 @@ constexpr Talk talks[] = {
     {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
     {Happyland1, {480, 72}, {216, 443}, 5},    // down the path, behind the rainbow's cloud
     {Happyland3, {880, 320}, {592, 306}, 11},  // along the floor, below the last worker, to the next
-    {Feard8, {880, 400}, {666, 281}, 237},   // from the maze, close by a candelabra's low foot, to the singer
-    {Feard9, {168, 96}, {471, 115}, 243},    // out of the stair's nook, along the wall, behind an armrest
-    {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
+    {Feard8, {880, 400}, {666, 281}, 237},  // from the maze, close by a candelabra's low foot, to the singer
+    {Feard9, {168, 96}, {471, 115}, 243},   // out of the stair's nook, along the wall, behind an armrest
+    {Numerica4, {480, 80}, {472, 454}, 307},  // down the number line to One on his podium
+    {Clubext, {200, 192}, {662, 456}, 125},   // out of the alley, round the club's corner, to the bouncer
     {Relaxia2,
      {80, 320},
      {885, 537},
