@@ -44,6 +44,7 @@ constexpr Way ways[] = {
     {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
     {Alph1, {456, 416}, {40, 320}, Alph2},            // back from the words game, along the road above E
     {Alph3, {480, 560}, {768, 184}, Rframe},          // up from the war zone, past D and the signpost's pot
+    {Alph2, {136, 216}, {480, 600}, Alph3},           // down from A's door, past O, to the crossroads
     {Feard9,
      {168, 96},
      {480, 600},
