@@ -107,6 +107,8 @@ constexpr Talk talks[] = {
     {Feard8, {880, 400}, {666, 281}, 237},   // from the maze, close by a candelabra's low foot, to the singer
     {Feard9, {168, 96}, {471, 115}, 243},    // out of the stair's nook, along the wall, behind an armrest
     {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
+    {Part1, {480, 80}, {616, 512}, 154},     // down from the dance club, past the dance floor's corner
+    {Part3, {480, 560}, {60, 75}, 177},      // in from the bet hall, clear of the bench and its lamp
     {Relaxia2,
      {80, 320},
      {885, 537},
