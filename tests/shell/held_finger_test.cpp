@@ -23,6 +23,7 @@ constexpr Way ways[] = {
     {Relaxia2, {880, 320}, {40, 320}, Relaxia1},    //
     {Relaxia2, {80, 320}, {720, 600}, Relaxia6},    // below the spring to the far stair down
     {Relaxia2, {880, 320}, {240, 600}, Relaxia5},   //
+    {Relaxia2, {240, 80}, {720, 40}, Relaxia4},     // along the far edge, over the Relaxian's head
     {Alph1, {80, 320}, {920, 320}, Home},           // behind the word tree's trunk
     {Alph1, {880, 320}, {40, 320}, Alph2},          //
     {Part1, {480, 560}, {480, 40}, Part4},          // under the mirror ball
@@ -109,6 +110,7 @@ constexpr Talk talks[] = {
     {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
     {Part1, {480, 80}, {616, 512}, 154},     // down from the dance club, past the dance floor's corner
     {Part3, {480, 560}, {60, 75}, 177},      // in from the bet hall, clear of the bench and its lamp
+    {Relaxia2, {880, 320}, {469, 153}, 329},  // in from the cave, behind the signpost, past the cairn
     {Relaxia2,
      {80, 320},
      {885, 537},
