@@ -132,5 +132,35 @@ TEST_P(HeldOnSomeone, TakesHimToTalk) {
 
 INSTANTIATE_TEST_SUITE_P(Across, HeldOnSomeone, testing::ValuesIn(talks));
 
+// A child holds his finger on the middle of someone as he is drawn.
+struct Seen {
+  SceneId scene;
+  Point arrival;
+  ArtName person;
+  int balloon;
+};
+
+constexpr Seen seen[] = {
+    {Part6, {880, 320}, "security"_art, 165},  // the shop's guard, beside the way out at the bottom edge
+    {Part5, {800, 64}, "security"_art, 165},   // the guard on the burger street, from the toss
+};
+
+void PrintTo(const Seen& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }
+
+class HeldOnSomeoneSeen : public Hand, public testing::WithParamInterface<Seen> {};
+
+TEST_P(HeldOnSomeoneSeen, TakesHimToTalk) {
+  const Seen& talk = GetParam();
+  world().musictest = true;
+  enter(talk.scene, talk.arrival);
+  const Clip* person = find(talk.person);
+  ASSERT_NE(person, nullptr);
+  EXPECT_TRUE(hold(person->bounds().centre(), [this] { return balloon() != 0; }))
+      << "from " << talk.arrival << " he stopped at " << place() << " in " << world().scene;
+  EXPECT_EQ(balloon(), talk.balloon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Across, HeldOnSomeoneSeen, testing::ValuesIn(seen));
+
 }  // namespace
 }  // namespace zv
