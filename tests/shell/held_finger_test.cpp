@@ -46,6 +46,9 @@ constexpr Way ways[] = {
      {168, 96},
      {480, 600},
      Feard8},  // out of the stair's nook, down past a column's plinth to the stair
+    {Castle, {440, 400}, {919, 320}, Oracle},  // off the drawbridge, along the moat's front rim
+    {Castle, {80, 120}, {919, 320}, Oracle},   // along the north road behind the keep
+    {Castle, {440, 560}, {40, 520}, Home},     // behind the flowerbed's tulips
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
@@ -107,6 +110,7 @@ constexpr Talk talks[] = {
     {Feard8, {880, 400}, {666, 281}, 237},   // from the maze, close by a candelabra's low foot, to the singer
     {Feard9, {168, 96}, {471, 115}, 243},    // out of the stair's nook, along the wall, behind an armrest
     {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
+    {Castle, {880, 320}, {852, 116}, 489},   // up the temple road, clear of the rosebush, to the peasant
     {Relaxia2,
      {80, 320},
      {885, 537},
