@@ -49,6 +49,7 @@ constexpr Way ways[] = {
     {Castle, {440, 400}, {919, 320}, Oracle},  // off the drawbridge, along the moat's front rim
     {Castle, {80, 120}, {919, 320}, Oracle},   // along the north road behind the keep
     {Castle, {440, 560}, {40, 520}, Home},     // behind the flowerbed's tulips
+    {Castle, {80, 120}, {40, 520}, Home},      // from the Happid gate down the grass by the woods
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
