@@ -103,6 +103,7 @@ constexpr Talk talks[] = {
     {Oracle, {240, 216}, {828, 181}, 432},     // from the cave, under the wood behind the temple
     {Numerica1, {80, 320}, {821, 551}, 256},   // from the west door, behind the middle gun
     {School, {480, 80}, {856, 107}, 43},       // in from Happid, along under the bushes to the shadow house
+    {School, {480, 80}, {100, 111}, 119},      // in from Happid, along the wall to the teenager
     {Part2, {480, 80}, {354, 71}, 165},        // out of the dacos door, behind its post
     {Feard8, {272, 312}, {666, 281}, 237},     // from the stairs, past a candelabra, to the singer
     {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
