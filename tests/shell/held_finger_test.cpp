@@ -47,6 +47,10 @@ constexpr Way ways[] = {
      {168, 96},
      {480, 600},
      Feard8},  // out of the stair's nook, down past a column's plinth to the stair
+    {Castle, {440, 400}, {919, 320}, Oracle},  // off the drawbridge, along the moat's front rim
+    {Castle, {80, 120}, {919, 320}, Oracle},   // along the north road behind the keep
+    {Castle, {440, 560}, {40, 520}, Home},     // behind the flowerbed's tulips
+    {Castle, {80, 120}, {40, 520}, Home},      // from the Happid gate down the grass by the woods
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
@@ -100,6 +104,7 @@ constexpr Talk talks[] = {
     {Oracle, {240, 216}, {828, 181}, 432},     // from the cave, under the wood behind the temple
     {Numerica1, {80, 320}, {821, 551}, 256},   // from the west door, behind the middle gun
     {School, {480, 80}, {856, 107}, 43},       // in from Happid, along under the bushes to the shadow house
+    {School, {480, 80}, {100, 111}, 119},      // in from Happid, along the wall to the teenager
     {Part2, {480, 80}, {354, 71}, 165},        // out of the dacos door, behind its post
     {Feard8, {272, 312}, {666, 281}, 237},     // from the stairs, past a candelabra, to the singer
     {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
@@ -111,6 +116,7 @@ constexpr Talk talks[] = {
     {Part1, {480, 80}, {616, 512}, 154},     // down from the dance club, past the dance floor's corner
     {Part3, {480, 560}, {60, 75}, 177},      // in from the bet hall, clear of the bench and its lamp
     {Relaxia2, {880, 320}, {469, 153}, 329},  // in from the cave, behind the signpost, past the cairn
+    {Castle, {880, 320}, {852, 116}, 489},   // up the temple road, clear of the rosebush, to the peasant
     {Relaxia2,
      {80, 320},
      {885, 537},
