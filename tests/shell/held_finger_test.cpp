@@ -116,7 +116,7 @@ constexpr Talk talks[] = {
     {Part1, {480, 80}, {616, 512}, 154},     // down from the dance club, past the dance floor's corner
     {Part3, {480, 560}, {60, 75}, 177},      // in from the bet hall, clear of the bench and its lamp
     {Relaxia2, {880, 320}, {469, 153}, 329},  // in from the cave, behind the signpost, past the cairn
-    {Castle, {880, 320}, {852, 116}, 489},   // up the temple road, clear of the rosebush, to the peasant
+    {Castle, {880, 320}, {852, 116}, 489},    // up the temple road, clear of the rosebush, to the peasant
     {Relaxia2,
      {80, 320},
      {885, 537},
