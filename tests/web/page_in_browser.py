@@ -221,6 +221,9 @@ def figures(url, references):
             time.sleep(5)
             title = per_second(page, since)
             at_title = canvas(page)
+            # However many pixels it has stepped down to, the canvas draws the title as the desktop does.
+            check_canvas(page, name)
+            play.check_look(screen, "title", references)
             screen.touch(NEW_GAME + play.OPENING[1][1] + play.OPENING[2][1])
             page.touch("touchStart", *screen.to_page(*WALK))
             time.sleep(0.5)
@@ -233,8 +236,8 @@ def figures(url, references):
                   f"frames a second (at most {title[2]:.0f} ms between pictures, the canvas then {at_title['width']} "
                   f"x {at_title['height']}), walking {walking[0]:.0f} and {walking[1]:.0f} ({walking[2]:.0f} ms, "
                   f"{walked['width']} x {walked['height']})")
-            import os
-            if os.environ.get("WIDTHS"): print(page.evaluate("window.zelvaneCanvasWidths.map(([t, w]) => [Math.round(t), w])"))
+            widths = page.evaluate("window.zelvaneCanvasWidths")
+            print("  the canvas's width: " + ", ".join(f"{width} at {when / 1000:.1f} s" for when, width in widths))
             page.close()
 
 

@@ -11,6 +11,7 @@
 #include "platform/clip.h"
 #include "platform/data_error.h"
 #include "platform/frame_pacer.h"
+#include "platform/node.h"
 #include "platform/pixel_share.h"
 #include "platform/sdl/event_router.h"
 #include "platform/sdl/host.h"
@@ -137,7 +138,12 @@ void setClock(Platform& platform) {
 // is not its speed; nor are the frames of the frame lock, several to a picture.
 void judgePace(Host& host, int frames, int pictures) {
   if (host.waitingSince || host.held || web::frameLock().on) return;
-  if (host.pixels.ran(frames, pictures)) web::drawAtShare(host.pixels.share());
+  if (!host.pixels.ran(frames, pictures)) return;
+  web::drawAtShare(host.pixels.share());
+  // Sizing the canvas wipes it, and the page would show it black until the next picture, which a wait for a
+  // picture may hold back: the last is drawn again at once, at the new size.
+  const Node nothing;
+  host.window.showLastWith(nothing);
 }
 
 // The pictures that it drew.
