@@ -21,8 +21,10 @@ void PixelShare::judge() {
   const bool missing = pictures_ * framesPerSecond < frames_ * fewestPicturesASecond;
   const bool calm = pictures_ >= frames_ - 1;
   if (risen) calmToRise_[step_ + 1] = missing ? std::min(2 * calmToRise_[step_ + 1], longestCalm) : firstCalm;
-  if (missing) {
-    calm_ = 0;
+  // A hitch, as of the browser gathering its garbage, misses frames in one judgement; a slow page in each.
+  shortfalls_ = missing ? shortfalls_ + 1 : 0;
+  if (missing && (risen || shortfalls_ >= shortfallsToStepDown)) {
+    calm_ = shortfalls_ = 0;
     step_ = std::min(step_ + 1, steps.size() - 1);
   } else if (!calm) {
     calm_ = 0;

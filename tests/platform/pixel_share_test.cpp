@@ -48,13 +48,27 @@ TEST(PixelShare, APageThatKeepsUpKeepsTheArtsPixels) {
   }
 }
 
-TEST(PixelShare, ASlowPageStepsDownEveryTwoSecondsToAHalf) {
+TEST(PixelShare, AHitchNowAndThenIsNoSlowPage) {
+  PixelShare pixels;
+  for (int second = 0; second < 3600; ++second) {
+    // Half a second lost at every tenth second, as by the browser gathering its garbage.
+    if (second % 10 == 9) {
+      pixels.ran(framesPerSecond / 2, 1);
+      play(pixels, 1, steady(framesPerSecond / 2));
+    } else {
+      play(pixels, 1, steady(framesPerSecond));
+    }
+  }
+  EXPECT_EQ(pixels.share(), 1.0);
+}
+
+TEST(PixelShare, ASlowPageStepsDownEveryFourSecondsToAHalf) {
   PixelShare pixels;
   const std::vector<double> shares = play(pixels, 60, steady(12));
-  EXPECT_EQ(shares[0], 1.0);
-  EXPECT_EQ(shares[1], 0.75);
-  EXPECT_EQ(shares[3], 0.5);
-  EXPECT_EQ(std::ranges::count(shares, 0.5), 57);
+  EXPECT_EQ(shares[2], 1.0);
+  EXPECT_EQ(shares[3], 0.75);
+  EXPECT_EQ(shares[7], 0.5);
+  EXPECT_EQ(std::ranges::count(shares, 0.5), 53);
 }
 
 TEST(PixelShare, StopsAtTheStepThatKeepsUpAndTriesTheOneAboveEverLessOften) {
@@ -69,7 +83,8 @@ TEST(PixelShare, StopsAtTheStepThatKeepsUpAndTriesTheOneAboveEverLessOften) {
   ASSERT_GE(tries.size(), 4u);
   // Each try lasts one judgement, and the waits between them double up to a minute, so that it never
   // flickers.
-  EXPECT_LE(std::ranges::count(shares, 1.0), 2 + 2 * static_cast<long>(tries.size()));
+  const long firstSeconds = 2 * PixelShare::shortfallsToStepDown;
+  EXPECT_LE(std::ranges::count(shares, 1.0), firstSeconds + 2 * static_cast<long>(tries.size()));
   for (std::size_t each = 2; each < tries.size(); ++each) {
     EXPECT_GE(tries[each] - tries[each - 1], std::min(64, 2 * (tries[each - 1] - tries[each - 2]) - 2));
   }
@@ -92,7 +107,7 @@ TEST(PixelShare, ClimbsBackWhenThePageHasRoomAgain) {
 
 TEST(PixelShare, ARefreshThatRunsSeveralFramesDrawsOneOfThem) {
   PixelShare pixels;
-  for (int refresh = 0; refresh < PixelShare::framesJudged / 2; ++refresh) pixels.ran(2, 1);
+  for (int refresh = 0; refresh < PixelShare::framesJudged; ++refresh) pixels.ran(2, 1);
   EXPECT_EQ(pixels.share(), 0.75);
 }
 

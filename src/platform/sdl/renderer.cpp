@@ -46,13 +46,25 @@ bool hasTransparency(SDL_Texture& texture) {
   return SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
+// The target's size in the pixels that the game draws in: its own, or where a slow page holds fewer
+// (Renderer::drawAtShare), those that it would have held, which SDL brings down to its own.
+PixelSize drawnSize(SDL_Renderer& target) {
+  PixelSize size;
+  SDL_GetRendererOutputSize(&target, &size.width, &size.height);
+  float share = 1;
+  SDL_RenderGetScale(&target, &share, nullptr);
+  return {nearest(size.width / share), nearest(size.height / share)};
+}
+
 // The pixels that a copy may change: the clip's, or else the whole picture's.
 SDL_Rect drawable(SDL_Renderer& target) {
   SDL_Rect area{};
   if (SDL_RenderIsClipEnabled(&target)) {
     SDL_RenderGetClipRect(&target, &area);
   } else {
-    SDL_GetRendererOutputSize(&target, &area.w, &area.h);
+    const PixelSize size = drawnSize(target);
+    area.w = size.width;
+    area.h = size.height;
   }
   return area;
 }
@@ -224,10 +236,13 @@ void blackOutFarMargins(SDL_Renderer& target, const Viewport& viewport) {
 
 }  // namespace
 
-Viewport Renderer::viewport() const {
-  PixelSize size;
-  SDL_GetRendererOutputSize(&target_.renderer, &size.width, &size.height);
-  return Viewport(size);
+Viewport Renderer::viewport() const { return Viewport(drawnSize(target_.renderer)); }
+
+void Renderer::drawAtShare(double share) {
+  // On the processor the game lays some pictures into SDL's own pixels, which know no share.
+  if (target_.pixels) return;
+  const auto across = static_cast<float>(share);
+  SDL_RenderSetScale(&target_.renderer, across, across);
 }
 
 bool Renderer::draw(const Node& stage) {

@@ -45,6 +45,10 @@ class Renderer {
   void foresee(const std::vector<ArtName>& symbols);
   // Lays a see-through colour over a box of the play area.
   void wash(const Rect& box, Colour colour, double alpha);
+  // Draws on a target that holds this share of the pixels across that it had, as a slow page's canvas does,
+  // as it drew on those: every picture is placed and decoded as before, and drawn smaller. Where it draws on
+  // the processor, it goes on drawing a pixel to a pixel.
+  void drawAtShare(double share);
 
   const TextureCache& textures() const { return textures_; }
 
