@@ -236,11 +236,23 @@ void blackOutFarMargins(SDL_Renderer& target, const Viewport& viewport) {
 
 }  // namespace
 
-Viewport Renderer::viewport() const { return Viewport(drawnSize(target_.renderer)); }
+Viewport Renderer::viewport() const { return Viewport(wholeSize()); }
+
+PixelSize Renderer::wholeSize() const {
+  const PixelSize size = drawnSize(target_.renderer);
+  // A share of the whole's pixels is rounded to whole pixels, and the whole brought back from it may be a
+  // pixel off: every picture, decoded at the play area's scale, would then be decoded anew.
+  const int rounding = static_cast<int>(std::ceil(1 / share_));
+  const bool asBefore =
+      std::abs(size.width - whole_.width) <= rounding && std::abs(size.height - whole_.height) <= rounding;
+  return share_ < 1 && asBefore ? whole_ : size;
+}
 
 void Renderer::drawAtShare(double share) {
   // On the processor the game lays some pictures into SDL's own pixels, which know no share.
   if (target_.pixels) return;
+  whole_ = wholeSize();
+  share_ = share;
   const auto across = static_cast<float>(share);
   SDL_RenderSetScale(&target_.renderer, across, across);
 }

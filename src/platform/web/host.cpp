@@ -139,8 +139,8 @@ void setClock(Platform& platform) {
 void judgePace(Host& host, int frames, int pictures) {
   if (host.waitingSince || host.held || web::frameLock().on) return;
   if (!host.pixels.ran(frames, pictures)) return;
-  web::drawAtShare(host.pixels.share());
   host.window.drawAtShare(host.pixels.share());
+  web::drawAtShare(host.pixels.share());
   // Sizing the canvas wipes it, and the page would show it black until the next picture, which a wait for a
   // picture may hold back: the last is drawn again at once, at the new size.
   const Node nothing;
