@@ -46,14 +46,13 @@ bool hasTransparency(SDL_Texture& texture) {
   return SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
-// The target's size in the pixels that the game draws in: its own, or where a slow page holds fewer
-// (Renderer::drawAtShare), those that it would have held, which SDL brings down to its own.
-PixelSize drawnSize(SDL_Renderer& target) {
+// The target's own pixels, and the share of the whole that they are (Renderer::drawAtShare).
+std::pair<PixelSize, double> heldSize(SDL_Renderer& target) {
   PixelSize size;
   SDL_GetRendererOutputSize(&target, &size.width, &size.height);
   float share = 1;
   SDL_RenderGetScale(&target, &share, nullptr);
-  return {nearest(size.width / share), nearest(size.height / share)};
+  return {size, share};
 }
 
 // The pixels that a copy may change: the clip's, or else the whole picture's.
@@ -62,9 +61,10 @@ SDL_Rect drawable(SDL_Renderer& target) {
   if (SDL_RenderIsClipEnabled(&target)) {
     SDL_RenderGetClipRect(&target, &area);
   } else {
-    const PixelSize size = drawnSize(target);
-    area.w = size.width;
-    area.h = size.height;
+    // Beyond them, where a share of them is drawn on, nothing is seen.
+    const auto [size, share] = heldSize(target);
+    area.w = static_cast<int>(std::ceil(size.width / share));
+    area.h = static_cast<int>(std::ceil(size.height / share));
   }
   return area;
 }
@@ -239,20 +239,14 @@ void blackOutFarMargins(SDL_Renderer& target, const Viewport& viewport) {
 Viewport Renderer::viewport() const { return Viewport(wholeSize()); }
 
 PixelSize Renderer::wholeSize() const {
-  const PixelSize size = drawnSize(target_.renderer);
-  // A share of the whole's pixels is rounded to whole pixels, and the whole brought back from it may be a
-  // pixel off: every picture, decoded at the play area's scale, would then be decoded anew.
-  const int rounding = static_cast<int>(std::ceil(1 / share_));
-  const bool asBefore =
-      std::abs(size.width - whole_.width) <= rounding && std::abs(size.height - whole_.height) <= rounding;
-  return share_ < 1 && asBefore ? whole_ : size;
+  const auto [size, share] = heldSize(target_.renderer);
+  return share < 1 ? wholeOf(size, share, whole_) : size;
 }
 
 void Renderer::drawAtShare(double share) {
   // On the processor the game lays some pictures into SDL's own pixels, which know no share.
   if (target_.pixels) return;
   whole_ = wholeSize();
-  share_ = share;
   const auto across = static_cast<float>(share);
   SDL_RenderSetScale(&target_.renderer, across, across);
 }

@@ -69,7 +69,6 @@ class Renderer {
   const Library& library_;
   TextureCache textures_;
   Shown last_;
-  double share_ = 1;
   PixelSize whole_;  // drawn on before the share was set
 };
 
