@@ -83,10 +83,12 @@ def keep(page, name):
 
 
 def canvas(page):
+    # The probe's context is let go at once: past some sixteen, the browser takes the game's own away.
     return page.evaluate("(() => { const c = document.querySelector('canvas'), box = c.getBoundingClientRect();"
+                         " const probe = document.createElement('canvas').getContext('webgl');"
+                         " const lose = probe && probe.getExtension('WEBGL_lose_context'); if (lose) lose.loseContext();"
                          " return {width: c.width, height: c.height, boxWidth: box.width, boxHeight: box.height,"
-                         " screen: devicePixelRatio, webgl: !!document.createElement('canvas').getContext('webgl'),"
-                         " share: Module.pixelShare || 1}; })()")
+                         " screen: devicePixelRatio, webgl: !!probe, share: Module.pixelShare || 1}; })()")
 
 
 def check_canvas(page, name):
