@@ -16,7 +16,6 @@
 #include "menus/minigamemenu.h"
 #include "platform/sdl/camera.h"
 #include "shell/walk/walk_scene.h"
-#include "shell/ways_beyond_exits.h"
 
 namespace zv::bench {
 namespace {
@@ -41,22 +40,22 @@ double distance(Point point, const Rect& box) {
 
 std::map<SceneId, WayIn> waysIn() {
   std::map<SceneId, WayIn> ways;
+  std::vector<std::pair<SceneId, WayIn>> beyondExits;
   Session session;
   for (const SceneId id : everyScene()) {
     visit(session, id);
+    const auto arrivals = allScenes().find(id)->arrivals;
+    for (const SceneId to : session.scene().leadsTo())
+      beyondExits.emplace_back(to, WayIn{id, arrivals.front()});
     const auto* scene = dynamic_cast<const WalkScene*>(&session.scene());
     if (!scene) continue;
-    const auto arrivals = allScenes().find(id)->arrivals;
     for (const Exit& exit : scene->exits()) {
       const Point nearest =
           *std::ranges::min_element(arrivals, {}, [&](Point at) { return distance(at, exit.zone); });
       ways.try_emplace(exit.to, WayIn{id, nearest});
     }
   }
-  for (const SceneId id : everyScene()) {
-    for (const SceneId to : waysBeyondExits(id))
-      ways.try_emplace(to, WayIn{id, allScenes().find(id)->arrivals.front()});
-  }
+  for (const auto& [to, way] : beyondExits) ways.try_emplace(to, way);
   return ways;
 }
 
