@@ -133,11 +133,13 @@ Switch fastest(SceneId id, std::optional<WayIn> way) {
 void sceneSwitch(benchmark::State& state) {
   std::vector<std::pair<double, SceneId>> times, withoutDrawing;
   const std::map<SceneId, WayIn> from = waysIn();
-  int replays = 0, cold = 0;
+  int replays = 0;
+  std::string cold;
   for (auto _ : state) {
     for (const SceneId id : everyScene()) {
       const auto way = from.find(id);
-      if (way == from.end()) ++(isReplay(id) ? replays : cold);
+      if (way == from.end() && isReplay(id)) ++replays;
+      if (way == from.end() && !isReplay(id)) cold += " " + std::to_string(static_cast<int>(id));
       const Switch timed = fastest(id, way == from.end() ? std::nullopt : std::optional(way->second));
       times.emplace_back(timed.milliseconds, id);
       withoutDrawing.emplace_back(timed.milliseconds - timed.drawing, id);
@@ -148,10 +150,10 @@ void sceneSwitch(benchmark::State& state) {
   state.counters["mean_ms"] = total / static_cast<double>(times.size());
   state.counters["worst_ms"] = std::ranges::max(times).first;
   state.counters["worst_but_drawing_ms"] = std::ranges::max(withoutDrawing).first;
-  state.SetLabel("aims: worst under 41 ms, mean under 20 ms; " + std::to_string(replays) +
-                 " replays picked in the title's menu, " + std::to_string(cold) +
-                 " entered from the title, with no way leading in; slowest in scenes " + slowest(times, 8) +
-                 "; but for drawing, " + slowest(withoutDrawing, 3));
+  state.SetLabel(
+      "aims: worst under 41 ms, mean under 20 ms; " + std::to_string(replays) +
+      " replays picked in the title's menu; entered from the title, with no way leading in:" + cold +
+      "; slowest in scenes " + slowest(times, 8) + "; but for drawing, " + slowest(withoutDrawing, 3));
 }
 BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
