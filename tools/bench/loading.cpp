@@ -150,10 +150,10 @@ void sceneSwitch(benchmark::State& state) {
   state.counters["mean_ms"] = total / static_cast<double>(times.size());
   state.counters["worst_ms"] = std::ranges::max(times).first;
   state.counters["worst_but_drawing_ms"] = std::ranges::max(withoutDrawing).first;
-  state.SetLabel(
-      "aims: worst under 41 ms, mean under 20 ms; " + std::to_string(replays) +
-      " replays picked in the title's menu; entered from the title, with no way leading in:" + cold +
-      "; slowest in scenes " + slowest(times, 8) + "; but for drawing, " + slowest(withoutDrawing, 3));
+  state.SetLabel("aims: worst under 41 ms, mean under 20 ms; " + std::to_string(replays) +
+                 " replays picked in the title's menu; entered from the title, with no way leading in:" +
+                 (cold.empty() ? " none" : cold) + "; slowest in scenes " + slowest(times, 8) +
+                 "; but for drawing, " + slowest(withoutDrawing, 3));
 }
 BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
