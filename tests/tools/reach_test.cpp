@@ -143,6 +143,30 @@ TEST(HeldFingerTool, WalksLevelWithADoorsStepOnTheSecondGo) {
   }
 }
 
+// A child put a step outside the door he came in by, who walks straight back through it, steps clear of the
+// door on his second go and then goes on: from X's door at the Glyphmoor crossroads to the road north, and
+// from the Happid king's door to the road to Harry's.
+TEST(HeldFingerTool, StepsClearOfTheDoorHeCameInByOnTheSecondGo) {
+  struct Case {
+    SceneId scene;
+    Point arrival;
+    std::string_view exit;
+  };
+  for (const Case& in : {Case{SceneId::Alph3, {200, 432}, "the exit to 21"},
+                         Case{SceneId::Happyland6, {440, 576}, "the exit to 13"}}) {
+    SCOPED_TRACE(in.exit);
+    const Arrival visit = arrive(in.scene, in.arrival, false);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const Target* exit = find(targets, in.exit);
+    ASSERT_NE(exit, nullptr);
+    const Reach got = reach(in.scene, in.arrival, false, *exit);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+    EXPECT_TRUE(got.clearedTheDoor);
+  }
+}
+
 // A stair that takes him away the moment he touches it is reached by that touch: from the home stair's
 // landing in the Feard king's room, the stair up beside him.
 TEST(HeldFingerTool, CountsAStairThatTakesHimAwayAsReached) {
