@@ -167,6 +167,33 @@ TEST(HeldFingerTool, StepsClearOfTheDoorHeCameInByOnTheSecondGo) {
   }
 }
 
+// Someone whose words, once heard, take him away cannot be stepped round once walked into: on his second go a
+// child keeps clear of him from the start. So the Feard king's room's inhabitant is reached from the home
+// stair's landing round the king, and the Relaxian by the gramophone round the record Relaxian.
+TEST(HeldFingerTool, KeepsClearFromTheStartOfSomeoneWhoTookHimAway) {
+  struct Case {
+    SceneId scene;
+    Point arrival;
+    std::string_view target, person;
+  };
+  for (const Case& in : {Case{SceneId::Feard9, {168, 96}, "feard", "feardking"},
+                         Case{SceneId::Relaxia4, {632, 176}, "relaxian", "relaxian"}}) {
+    SCOPED_TRACE(in.target);
+    const Arrival visit = arrive(in.scene, in.arrival, false);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    // The one across the room, by the east wall.
+    const auto aimed = std::ranges::find_if(
+        targets, [&](const Target& target) { return target.name == in.target && target.aim.x > 800; });
+    ASSERT_NE(aimed, targets.end());
+    const Reach got = reach(in.scene, in.arrival, false, *aimed);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+    ASSERT_TRUE(got.keptClearOf);
+    EXPECT_EQ(got.keptClearOf->name, in.person);
+  }
+}
+
 // A stair that takes him away the moment he touches it is reached by that touch: from the home stair's
 // landing in the Feard king's room, the stair up beside him.
 TEST(HeldFingerTool, CountsAStairThatTakesHimAwayAsReached) {

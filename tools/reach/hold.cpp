@@ -453,6 +453,22 @@ Reach clearingTheDoor(const Place& place, bool freshStory, const Exit& door, con
   return second;
 }
 
+// A child whom someone he walked into took away, or kept from going on, keeps clear of him from the start on
+// his second go: beside him, past him, then on the target.
+Reach goingRound(const Place& place, bool freshStory, const Person& person, const Target& target) {
+  Reach second;
+  const Arrival visit = arrive(place.scene, place.at, freshStory);
+  if (!visit.session) return second;
+  for (const Round round : {Round::NearSide, Round::FarSide}) {
+    second = secondGo(place, freshStory, target, roundAbout(visit.scene(), person, target, round));
+    if (second.byTwo) {
+      second.keptClearOf = person;
+      return second;
+    }
+  }
+  return second;
+}
+
 }  // namespace
 
 Point levelWith(const WalkScene& scene, const Target& target) {
@@ -502,6 +518,7 @@ Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& t
   } else if (go.metOnTheWay) {
     // Where someone stood in the way, he tries the same line again and steps round him.
     second = secondGo(place, freshStoryLeadsHere, target, {target.aim});
+    if (!second.byTwo) second = goingRound(place, freshStoryLeadsHere, *go.metOnTheWay, target);
   } else {
     second = secondGo(place, freshStoryLeadsHere, target, {levelFirst, target.aim});
   }

@@ -89,6 +89,7 @@ struct Reach {
   std::string firstStop, secondStop;   // why each go missed
   std::optional<Person> steppedRound;  // whom the second go got past
   bool clearedTheDoor = false;         // the second go first stepped clear of the door he came in by
+  std::optional<Person> keptClearOf;   // whom the second go went round from the start
 };
 Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& target);
 
