@@ -194,6 +194,29 @@ TEST(HeldFingerTool, KeepsClearFromTheStartOfSomeoneWhoTookHimAway) {
   }
 }
 
+// A road off the top of the screen is walked level with at its mouth, not along the screen's edge: so the
+// courtyard's road north is reached on the second go from the road home and the farm's from the farmhouse
+// door, past the trees and posts that stand against the edge.
+TEST(HeldFingerTool, WalksLevelWithTheMouthOfARoadOffTheScreen) {
+  struct Case {
+    SceneId scene;
+    Point arrival;
+    bool freshStory;
+  };
+  for (const Case& in : {Case{SceneId::Castle, {80, 520}, true}, Case{SceneId::Farm, {552, 408}, false}}) {
+    SCOPED_TRACE(static_cast<int>(in.scene));
+    const Arrival visit = arrive(in.scene, in.arrival, in.freshStory);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const auto road = std::ranges::find_if(
+        targets, [](const Target& target) { return target.kind == Target::Kind::Exit && target.aim.y < 80; });
+    ASSERT_NE(road, targets.end());
+    const Reach got = reach(in.scene, in.arrival, in.freshStory, *road);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+  }
+}
+
 // A stair that takes him away the moment he touches it is reached by that touch: from the home stair's
 // landing in the Feard king's room, the stair up beside him.
 TEST(HeldFingerTool, CountsAStairThatTakesHimAwayAsReached) {

@@ -36,11 +36,15 @@ Point aimAt(const Rect& zone, Point from) {
 // The height a child walks to before he turns to the target. A door held on above its line is walked to at
 // its step in front, as he walks along a building's front to its door and not into the wall beside it; he
 // holds a step further on, since the figure stops once within a step of the finger.
+// A road off the top or the bottom of the screen is walked to at its mouth, two steps short of it, as he
+// walks along the floor and not along the screen's edge, where what stands against it stops him.
 double levelOf(const WalkScene& scene, const Target& target) {
   if (target.kind != Target::Kind::Exit) return target.aim.y;
   const Rect& zone = scene.exits()[target.index].zone;
   const bool heldAbove = zone.height() < thinZone && target.aim.y < zone.top;
-  return heldAbove ? zone.bottom + 2 * walkingSpeed : target.aim.y;
+  if (heldAbove || zone.top < fingerReach.top) return zone.bottom + 2 * walkingSpeed;
+  if (zone.bottom > fingerReach.bottom) return zone.top - 2 * walkingSpeed;
+  return target.aim.y;
 }
 
 std::string placeText(Point place) {
