@@ -167,30 +167,36 @@ TEST(HeldFingerTool, StepsClearOfTheDoorHeCameInByOnTheSecondGo) {
   }
 }
 
-// Someone whose words, once heard, take him away cannot be stepped round once walked into: on his second go a
-// child keeps clear of him from the start. So the Feard king's room's inhabitant is reached from the home
-// stair's landing round the king, and the Relaxian by the gramophone round the record Relaxian.
-TEST(HeldFingerTool, KeepsClearFromTheStartOfSomeoneWhoTookHimAway) {
+// Someone whose words, once heard, take him away cannot be stepped round once walked into, nor can a counter
+// that opens its shop when touched: on his second go a child keeps clear of him, or of it, from the start. So
+// the Feard king's room's inhabitant is reached from the home stair's landing round the king, the Relaxian by
+// the gramophone round the record Relaxian, and Q in the shop from the door round the counter.
+TEST(HeldFingerTool, KeepsClearFromTheStartOfWhatTookHimAway) {
   struct Case {
     SceneId scene;
     Point arrival;
-    std::string_view target, person;
+    std::string_view target, keptClearOf;
   };
   for (const Case& in : {Case{SceneId::Feard9, {168, 96}, "feard", "feardking"},
-                         Case{SceneId::Relaxia4, {632, 176}, "relaxian", "relaxian"}}) {
+                         Case{SceneId::Relaxia4, {632, 176}, "relaxian", "relaxian"},
+                         Case{SceneId::Part6, {880, 320}, "q", "part6spc"}}) {
     SCOPED_TRACE(in.target);
     const Arrival visit = arrive(in.scene, in.arrival, false);
     ASSERT_TRUE(visit.session);
-    const std::vector<Target> targets = openTargets(visit.scene());
-    // The one across the room, by the east wall.
-    const auto aimed = std::ranges::find_if(
-        targets, [&](const Target& target) { return target.name == in.target && target.aim.x > 800; });
-    ASSERT_NE(aimed, targets.end());
+    // Of two of that name, the one across the room.
+    std::vector<Target> named = openTargets(visit.scene());
+    std::erase_if(named, [&](const Target& target) { return target.name != in.target; });
+    const auto farthest = [&](const Target& target) {
+      const Point away = target.aim - in.arrival;
+      return away.x * away.x + away.y * away.y;
+    };
+    const auto aimed = std::ranges::max_element(named, {}, farthest);
+    ASSERT_NE(aimed, named.end());
     const Reach got = reach(in.scene, in.arrival, false, *aimed);
     EXPECT_FALSE(got.byOne);
     EXPECT_TRUE(got.byTwo) << got.secondStop;
     ASSERT_TRUE(got.keptClearOf);
-    EXPECT_EQ(got.keptClearOf->name, in.person);
+    EXPECT_EQ(got.keptClearOf->name, in.keptClearOf);
   }
 }
 

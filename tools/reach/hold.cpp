@@ -77,7 +77,7 @@ bool open(const Exit& exit) { return holds(exit.when) && (!exit.gate || holds(ex
 bool onDisplay(const Node& body) { return body.parent() && body.visible; }
 
 // The blocker that a step of the figure from where he stands towards the finger runs into.
-std::string blockedBy(const WalkScene& scene, Point finger) {
+const Node* blockerInTheWay(const WalkScene& scene, Point finger) {
   const Point step = stepTowards(finger - scene.dood.position(), Ways::Eight);
   Node probes;
   Clip& figure = probes.make<Clip>(scene.world.platform.display, "guy"_art, scene.dood.position());
@@ -86,10 +86,23 @@ std::string blockedBy(const WalkScene& scene, Point finger) {
     if (part == Point{}) continue;
     figure.moveTo(scene.dood.position() + part);
     for (const auto& blocker : scene.blockers()) {
-      if (blocker.stops(Mover::Figure) && touching(figure, *blocker.body)) return nameOf(*blocker.body);
+      if (blocker.stops(Mover::Figure) && touching(figure, *blocker.body)) return blocker.body;
     }
   }
-  return step == Point{} ? "under the finger" : "nothing in the way";
+  return nullptr;
+}
+
+std::string blockedBy(const WalkScene& scene, Point finger) {
+  if (const Node* body = blockerInTheWay(scene, finger)) return nameOf(*body);
+  return stepTowards(finger - scene.dood.position(), Ways::Eight) == Point{} ? "under the finger"
+                                                                             : "nothing in the way";
+}
+
+// The thing in the way whose touch opened a balloon, such as a counter that opens its shop.
+std::optional<Person> thingTouched(const WalkScene& scene, Point finger) {
+  const Node* body = blockerInTheWay(scene, finger);
+  if (!body) return std::nullopt;
+  return Person{nameOf(*body), body->bounds()};
 }
 
 // The person, other than the target, whom the figure touches or would touch with a step any way.
@@ -172,10 +185,10 @@ class Go {
     if (arrived(scene)) return Outcome{true, {}};
     if (scene.balloons.open() && wordsOfTargetSaid(scene)) return Outcome{true, {}};
     if (scene.balloons.open()) {
-      return Outcome{
-          false,
-          "a balloon opened at " + placeText(scene.dood.position()) + ", from " + blockedBy(scene, finger),
-          personMet(scene, target_)};
+      return Outcome{.stop = "a balloon opened at " + placeText(scene.dood.position()) + ", from " +
+                             blockedBy(scene, finger),
+                     .metOnTheWay = personMet(scene, target_),
+                     .touched = thingTouched(scene, finger)};
     }
     return std::nullopt;
   }
@@ -457,8 +470,8 @@ Reach clearingTheDoor(const Place& place, bool freshStory, const Exit& door, con
   return second;
 }
 
-// A child whom someone he walked into took away, or kept from going on, keeps clear of him from the start on
-// his second go: beside him, past him, then on the target.
+// A child whom someone or something he walked into took away, or kept from going on, keeps clear of him from
+// the start on his second go: beside him, past him, then on the target.
 Reach goingRound(const Place& place, bool freshStory, const Person& person, const Target& target) {
   Reach second;
   const Arrival visit = arrive(place.scene, place.at, freshStory);
@@ -525,6 +538,7 @@ Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& t
     if (!second.byTwo) second = goingRound(place, freshStoryLeadsHere, *go.metOnTheWay, target);
   } else {
     second = secondGo(place, freshStoryLeadsHere, target, {levelFirst, target.aim});
+    if (!second.byTwo && go.touched) second = goingRound(place, freshStoryLeadsHere, *go.touched, target);
   }
   second.firstStop = go.stop;
   return second;

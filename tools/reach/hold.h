@@ -38,6 +38,7 @@ struct Outcome {
   // Someone other than the target whom the figure walked into on the way, so that his balloon opened.
   std::optional<Person> metOnTheWay;
   std::optional<SceneId> leftFor;  // the scene another way out took him to
+  std::optional<Person> touched;   // what he walked into that opened a balloon, someone or something
 };
 
 struct Place {
@@ -89,7 +90,7 @@ struct Reach {
   std::string firstStop, secondStop;   // why each go missed
   std::optional<Person> steppedRound;  // whom the second go got past
   bool clearedTheDoor = false;         // the second go first stepped clear of the door he came in by
-  std::optional<Person> keptClearOf;   // whom the second go went round from the start
+  std::optional<Person> keptClearOf;   // whom, or what, the second go went round from the start
 };
 Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& target);
 
