@@ -429,9 +429,8 @@ bool stepsRound(Session& session, SceneId id, const Target& target, Round round,
   return false;
 }
 
-// A go from a fresh arrival, held level with the target first or straight on it; when it walks him into
-// someone, the child hears him out and steps round him from there, on the target's side, on the other, or
-// level with it.
+// A go from a fresh arrival, held at each of `holds` in turn; when it walks him into someone, the child hears
+// him out and steps round him from there, on the target's side, on the other, or level with it.
 Reach secondGo(const Place& place, bool freshStory, const Target& target, const std::vector<Point>& holds) {
   Reach second;
   for (const Round round : {Round::NearSide, Round::FarSide, Round::Level}) {
@@ -519,9 +518,8 @@ std::vector<Point> clearOf(const Exit& door, Point from) {
 Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& target) {
   const Arrival first = arrive(id, arrival, freshStoryLeadsHere);
   if (!first.session) return {.firstStop = "cannot walk there", .secondStop = "cannot walk there"};
-  // Taken before the go, which may take him into another scene.
-  // A scene may put him a step or two outside the door he came in by, so that he does not walk straight
-  // back out.
+  // Taken before the go, which may take him into another scene. A scene may put him a step or two outside
+  // the door he came in by, so that he does not walk straight back out.
   constexpr double besideADoor = 3 * walkingSpeed;
   const Exit* door = cameInBy(first.scene(), besideADoor);
   const std::optional<Exit> wayIn = door ? std::optional<Exit>(*door) : std::nullopt;
