@@ -121,6 +121,7 @@ constexpr Talk talks[] = {
     {Relaxia2, {880, 320}, {469, 153}, 329},  // in from the cave, behind the signpost, past the cairn
     {Castle, {880, 320}, {852, 116}, 489},    // up the temple road, clear of the rosebush, to the peasant
     {Numerica4, {480, 80}, {472, 454}, 307},  // down the number line to One on his podium
+    {Oracle, {680, 472}, {828, 181}, 432},    // from beside the temple's door, round its corner column
     {Relaxia2,
      {80, 320},
      {885, 537},
