@@ -124,6 +124,7 @@ constexpr Talk talks[] = {
     {Numerica4, {480, 80}, {472, 454}, 307},   // down the number line to One on his podium
     {Oracle, {680, 472}, {828, 181}, 432},     // from beside the temple's door, round its corner column
     {Happyland6, {304, 296}, {240, 171}, 18},  // from beside the clarinet door, up past the house's foot
+    {Happyland6, {456, 176}, {240, 171}, 18},  // from under the rainbow, behind the clarinet house
     {Happyland6, {496, 576}, {584, 267}, 19},  // from beside the king's door, up past his house's corner
     {Relaxia2,
      {80, 320},
