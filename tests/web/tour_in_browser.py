@@ -110,7 +110,7 @@ def tour(url, build):
         page.call("Page.navigate", url=url)
         due = time.monotonic() + 120
         # The game is made before its sound, which the page then has.
-        while not page.evaluate("typeof Module !== 'undefined' && !!(Module.SDL2 && Module.SDL2.audioContext)"):
+        while not page.evaluate("typeof Module !== 'undefined' && !!Module.speaker"):
             answer_waiting()
             if time.monotonic() > due:
                 raise Failed("the tour's game did not start in 120 s")
