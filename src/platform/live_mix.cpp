@@ -32,12 +32,20 @@ bool LiveMix::inStep(const Heard& heard, const Playhead& said) const {
          leftToPlay(said) - leftToPlay(heard.head) == lead_ - heard.leadAtStart;
 }
 
+int LiveMix::lead() const {
+  if (heard_.empty()) return 0;
+  const auto earliest = std::min_element(
+      heard_.begin(), heard_.end(),
+      [](const Heard& one, const Heard& other) { return one.leadAtStart < other.leadAtStart; });
+  return lead_ - earliest->leadAtStart;
+}
+
 void LiveMix::follow(const std::vector<Playhead>& frame) {
-  if (standing_ || lead_ < -farBehind) {
-    heard_.clear();
-    lead_ = 0;
-    standing_ = false;
-  }
+  const bool farBehindSome =
+      std::ranges::any_of(heard_, [&](const Heard& each) { return lead_ - each.leadAtStart < -farBehind; });
+  if (standing_ || farBehindSome) heard_.clear();
+  standing_ = false;
+  if (heard_.empty()) lead_ = 0;
   std::vector<Heard>& heard = following_;
   heard.clear();
   for (const Playhead& said : frame) {
@@ -60,7 +68,7 @@ void LiveMix::follow(const std::vector<Playhead>& frame) {
 }
 
 const Wave& LiveMix::next(int samples) {
-  standing_ = standing_ || lead_ >= longestLead;
+  standing_ = standing_ || lead() >= longestLead;
   if (standing_) return mixer_.mix({}, samples);
   heads_.clear();
   for (const Heard& each : heard_) heads_.push_back(each.head);

@@ -12,17 +12,17 @@ namespace zv {
 // neither stops for a late frame nor waits a frame for a new one, and nothing is skipped or heard twice. From
 // each frame it takes what is new: channels started, stopped and changed in volume, and a channel that the
 // game has moved elsewhere than where it was heard. A channel is heard ahead of the game's frames, or behind
-// them, by what the mix has run ahead or behind them since the channel started; that stays within a
-// refresh or two.
+// them, by what the mix has run ahead or behind them since the channel started: within a refresh or two
+// while the game keeps time, and more for every time that it stood still and went on from there.
 class LiveMix {
  public:
-  // The mix runs ahead of the game's frames by no more than this, which is longer than the longest hitch that
-  // the game makes up for (FramePacer) and a refresh or two beyond it. Past it the game has stood still, and
-  // its sound stands still with it; when frames come again, it takes up every channel where they have it,
-  // as the game goes on from where it stood.
+  // A channel is heard ahead of the game's frames by no more than this, which is longer than the longest
+  // hitch that the game makes up for (FramePacer) and a refresh or two beyond it. Past it the game has stood
+  // still, and its sound stands still with it; when frames come again, it takes up every channel where they
+  // have it, as the game goes on from where it stood.
   static constexpr int longestLead = 3 * samplesPerSecond / 10;
-  // Further behind the frames than this, as before a browser lets its output start, the mix takes every
-  // channel where the frames have it, and runs in step with them from there.
+  // A channel heard further behind the frames than this, as before a browser lets its output start, makes
+  // the mix take every channel where the frames have it, and run in step with them from there.
   static constexpr int farBehind = samplesPerSecond / 4;
 
   explicit LiveMix(OpenSound open) : mixer_(std::move(open)) {}
@@ -32,9 +32,9 @@ class LiveMix {
   // The next `samples` of sound, which should be no fewer than a fade takes (the Mixer's) and no more than a
   // frame's.
   const Wave& next(int samples);
-  // How far the mix has run ahead of the game's frames, in samples: a channel is heard that much ahead of
-  // where they have it, less what it was when the channel started.
-  int lead() const { return lead_; }
+  // How far ahead of the game's frames the channel furthest ahead of them is heard, in samples; 0 when none
+  // plays.
+  int lead() const;
   // Whether the mix stands still for frames that have not come.
   bool standing() const { return standing_; }
 

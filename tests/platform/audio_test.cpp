@@ -285,6 +285,18 @@ TEST_F(LiveMixTest, StandsStillFarAheadOfTheFramesAndTakesUpWhereTheyHaveGotWhen
   EXPECT_TRUE(heardOnFrom(samplesPerFrame + block, stood + block, 480000));
 }
 
+TEST_F(LiveMixTest, ASoundStartedAfterTheGameLostTimeIsNotHeldForIt) {
+  Channel theme = audio.play(drone);
+  bunch(1);
+  hear(LiveMix::longestLead / block - 5);  // the frames stand still for most of the longest lead
+  theme.stop();
+  audio.play(tone, {.times = 99});
+  bunch(1);
+  const std::size_t started = heard.size();
+  hear(20);
+  EXPECT_TRUE(heardOnFrom(block, started + block));  // once the theme has faded out
+}
+
 TEST_F(LiveMixTest, CatchesUpWithFramesThatRanOnUnheard) {
   audio.play(drone);
   // As before the first touch lets a browser's output start: the frames run on, and nothing is heard.

@@ -29,6 +29,9 @@ from tour_in_browser import Failed, handing_over_the_tour  # noqa: E402
 BATTLE = 82  # the first song's rhythm stage
 # Its balloons are closed one by one, and then the battle runs, unplayed, for this long.
 BALLOONS, PLAYED = 4, 20
+# A frame's sound is heard some 55 ms after it begins, 30 of them the browser's own output's; over this, it waits
+# for something that it should not, as a quarter of a second when the page fed the sound itself.
+LONGEST_USUAL_LAG = 100
 
 
 def wait_for_game(page, answer_waiting, timeout=120):
@@ -61,12 +64,13 @@ def battle(url, build, slowdown):
         leads = figures.sound_leads(page, since)
         if not lags or not leads:
             raise Failed("no sound was heard in the battle")
-        wander = max(leads) - min(leads)
         print(f"The battle in the browser, at {slowdown:g} times slower: {figures.lag_figure(lags)}; "
               f"{figures.gaps_figure(gaps)}; the sound ran from {min(leads):.0f} to {max(leads):.0f} ms ahead of "
               f"its frames, {len(lags) / PLAYED:.1f} frames a second heard.")
         if gaps["late"] or gaps["silent"]:
             raise Failed("the sound broke in the battle")
+        if lags[len(lags) // 2] > LONGEST_USUAL_LAG:
+            raise Failed(f"a frame's sound came later than {LONGEST_USUAL_LAG} ms after it, as a rule")
 
 
 def main():

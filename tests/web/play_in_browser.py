@@ -258,6 +258,7 @@ def play(url, references, found, browser_named):
         switch_from = figures.now(page)
         play_steps(screen, YARD, references)
         found["switch"] = f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, house to yard"
+        print(f"  the switch from the house to the yard: {found['switch']}")
         if browser.plays_sound:
             check_sound_kept_going(page, switch_from, found)
         found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),

@@ -18,15 +18,19 @@ namespace {
 
 // The mix is made this much at a time, as short as a fade in or out allows: 8 ms.
 constexpr int block = 384;
-// and kept this far ahead of what the browser has taken: enough for the sound's thread to be woken late
-// on a busy phone, and no more, since a frame's sound is heard after it.
-constexpr std::uint32_t ahead = 3 * block;
+// and kept this far ahead of what the browser has taken: enough for the sound's thread to be woken a little
+// late, and no more, since a frame's sound is heard after it. Where the browser finds the ring short, as on
+// a busy machine, the mix keeps further ahead, a block at a time up to the longest, and comes back a block
+// after each while that the ring has not run short.
+constexpr std::uint32_t leastAhead = 2 * block;
+constexpr std::uint32_t mostAhead = 6 * block;
+constexpr std::uint32_t steadyBlocks = 5 * samplesPerSecond / block;
 // The browser takes 128 samples at a time and wakes the sound's thread each time; this is only for when it
 // takes none, as before the first touch.
 constexpr double longestSleepMs = 8;
 
-static_assert(ahead + block <= SampleRing::length);
-static_assert(offsetof(SampleRing, samples) == 4 * (5 + 2 * SampleRing::marks), "the script's layout");
+static_assert(mostAhead + block <= SampleRing::length);
+static_assert(offsetof(SampleRing, samples) == 4 * (6 + 2 * SampleRing::marks), "the script's layout");
 
 // clang-format off
 EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
@@ -153,6 +157,9 @@ void Speaker::run() {
   std::uint32_t marked = 0;
   std::array<int, SampleRing::marks> unheard{};  // frames followed since the last block
   std::uint32_t unheardCount = 0;
+  std::uint32_t ahead = leastAhead;
+  std::uint32_t ranShort = 0;
+  std::uint32_t steady = 0;  // blocks since the ring last ran short
   while (!stopping_) {
     try {
       const std::uint32_t handed = handed_.load(std::memory_order_acquire);
@@ -163,6 +170,14 @@ void Speaker::run() {
         // Before the first touch nothing is heard, and only the latest count.
         unheard[unheardCount++ % SampleRing::marks] = frame.number;
         taken_.store(taken + 1, std::memory_order_release);
+      }
+      if (const std::uint32_t times = ring.short_.load(std::memory_order_relaxed); times != ranShort) {
+        ranShort = times;
+        ahead = std::min(ahead + block, mostAhead);
+        steady = 0;
+      } else if (steady > steadyBlocks && ahead > leastAhead) {
+        ahead -= block;
+        steady = 0;
       }
       std::uint32_t written = ring.written.load(std::memory_order_relaxed);
       const std::uint32_t read = ring.read.load(std::memory_order_acquire);
@@ -180,6 +195,7 @@ void Speaker::run() {
         for (int i = 0; i < block; ++i) ring.samples[(written + i) % SampleRing::length] = mixed[i];
         ring.lead.store(mix.lead(), std::memory_order_relaxed);
         ring.written.store(written + block, std::memory_order_release);
+        ++steady;
       }
       emscripten_futex_wait(&ring.read, read, longestSleepMs);
     } catch (const DataError&) {

@@ -27,6 +27,7 @@ struct SampleRing {
   std::atomic<std::uint32_t> marked{0};
   std::atomic<std::int32_t> lead{0};    // of the mix over the frames (LiveMix::lead), for the page's account
   std::atomic<std::uint32_t> stood{0};  // how many times the mix has stood still for frames that did not come
+  std::atomic<std::uint32_t> short_{0};  // how many times the browser found less than it took, by the browser
   std::uint32_t markedFrame[marks]{};
   std::uint32_t markedAt[marks]{};
   Stereo samples[length];
