@@ -77,7 +77,7 @@ constexpr Opening table[] = {
     {Feard6, {"feard1bg"_art, "feard6obj"_art}},
     {Feard7, {"feard7floor"_art, "feard7obj"_art}},
     {Feard8, {"feard8bg"_art, "feard8obj"_art}},
-    {Feard9, {"feard9bg"_art, "feard9obj"_art}},
+    {Feard9, {"feard9bg"_art, "feard9obj"_art, "feard9up"_art}},
     {Bonepick, {"bonepickbg"_art}},
     {Warzone, {"warzonebg"_art, "warzoneobj"_art, "warzoneup"_art}},
     {Numerica1, {"numerica1bg"_art, "numerica1obj"_art, "numerica1up"_art}},

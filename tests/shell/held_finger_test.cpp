@@ -30,7 +30,18 @@ constexpr Way ways[] = {
     {Clubext, {608, 344}, {40, 352}, Oracle},       // out of the club's door, past its rope
     {Eaternia2, {480, 80}, {920, 320}, Eaternia3},  // past the spice sacks
     {Farm, {440, 80}, {552, 372}, Farmhouse},       // behind the turnip house, to its door
-    {Alph3, {480, 80}, {184, 128}, Wframe},  // under the books by the road, behind W's house to its door
+    {Alph3, {480, 80}, {184, 128}, Wframe},       // under the books by the road, behind W's house to its door
+    {Farm, {880, 320}, {552, 372}, Farmhouse},    // down the east road, behind the turnip house to its door
+    {Farm, {440, 80}, {920, 320}, Eaternia1},     // under the Eaternia signpost
+    {Oracle, {80, 320}, {616, 428}, OracleInt},   // from the castle road, behind the poplar to the temple
+    {Oracle, {240, 216}, {616, 428}, OracleInt},  // from the cave
+    {Alph2, {136, 216}, {920, 320}, Alph1},       // from A's door, behind a talking block
+    {Alph3, {480, 560}, {184, 128}, Wframe},      // from the square's road, behind X's house to W's door
+    {Numerica1, {80, 320}, {800, 40}, Warzone},   // from the west door up to the north gate, by the abacus
+    {Numerica3, {728, 472}, {920, 320}, Numerica2},   // back from the console, behind its screen
+    {Home, {808, 96}, {920, 320}, Castle},            // down from the Feard king's stair, past the bush
+    {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
+    {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
@@ -77,12 +88,17 @@ struct Talk {
 };
 
 constexpr Talk talks[] = {
-    {Relaxia1, {880, 320}, {213, 577}, 328},  // below the basket
-    {Relaxia1, {480, 256}, {795, 153}, 327},  // from the pillow, past the welcome board
-    {Relaxia4, {480, 560}, {829, 473}, 341},  // from the stair, along the stones
-    {Oracle, {880, 544}, {828, 181}, 432},    // up the east path, past a poplar and a rose bush
-    {Part2, {480, 80}, {354, 71}, 165},       // out of the dacos door, behind its post
-    {Feard8, {272, 312}, {666, 281}, 237},    // from the stairs, past a candelabra, to the singer
+    {Relaxia1, {880, 320}, {213, 577}, 328},   // below the basket
+    {Relaxia1, {480, 256}, {795, 153}, 327},   // from the pillow, past the welcome board
+    {Relaxia4, {480, 560}, {829, 473}, 341},   // from the stair, along the stones
+    {Oracle, {880, 544}, {828, 181}, 432},     // up the east path, past a poplar and a rose bush
+    {Part2, {480, 80}, {354, 71}, 165},        // out of the dacos door, behind its post
+    {Feard8, {272, 312}, {666, 281}, 237},     // from the stairs, past a candelabra, to the singer
+    {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
+    {Happyland1, {480, 72}, {216, 443}, 5},    // down the path, behind the rainbow's cloud
+    {Happyland3, {880, 320}, {592, 306}, 11},  // along the floor, below the last worker, to the next
+    {Feard8, {880, 400}, {666, 281}, 237},  // from the maze, close by a candelabra's low foot, to the singer
+    {Feard9, {168, 96}, {471, 115}, 243},   // out of the stair's nook, along the wall, behind an armrest
 };
 
 void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }

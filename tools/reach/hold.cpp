@@ -1,10 +1,12 @@
 #include "reach/hold.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "drive/walk_map.h"
 #include "shell/steering.h"
+#include "story/houseint.h"
 #include "support/arrange.h"
 
 namespace zv {
@@ -160,6 +162,67 @@ class Go {
   std::optional<Exit> exit_;
 };
 
+// A new game in a fresh story.
+std::unique_ptr<Session> freshGame() {
+  auto session = std::make_unique<Session>();
+  Random dice(1);
+  shuffleStory(session->world(), dice, 0);
+  return session;
+}
+
+// Enters the scene at the arrival and lets whatever opens on the way in be closed. A balloon that taps on its
+// close area leave open asks something, and the only one that does at an arrival is the first room's question
+// of how he likes to steer, which a child who holds his finger on things answers by touch.
+WalkScene* settle(Session& session, SceneId id, Point arrival) {
+  constexpr int tapsBeforeAnswering = 3;
+  session.enter(id, arrival);
+  int taps = 0;
+  for (int frame = 0; frame < settlingFrames; ++frame) {
+    auto* scene = dynamic_cast<WalkScene*>(&session.scene());
+    if (!scene || scene->world.scene != id) return nullptr;
+    if (scene->balloons.open()) {
+      if (++taps > tapsBeforeAnswering) {
+        session.tap(houseint::touchChoice.centre());
+        taps = 0;
+      } else {
+        session.closeBalloon();
+      }
+    } else if (scene->dood.parent() && scene->walking()) {
+      return scene;
+    } else {
+      taps = 0;
+      session.frames();
+    }
+  }
+  return nullptr;
+}
+
+// The way out that he stands on the edge of, or within a step of, as he arrives: the way he came in by.
+const Exit* cameInBy(const WalkScene& scene) {
+  const Point here = scene.dood.position();
+  for (const Exit& exit : scene.exits()) {
+    const Rect& zone = exit.zone;
+    const double across = std::max({zone.left - here.x, here.x - zone.right, 0.0});
+    const double down = std::max({zone.top - here.y, here.y - zone.bottom, 0.0});
+    if (holds(exit.when) && std::hypot(across, down) <= walkingSpeed) return &exit;
+  }
+  return nullptr;
+}
+
+// The first flag of the story, unset in a fresh one, that opens the gate of the exit: he can only have come
+// in that way once the story had got so far.
+const WorldKey* flagOpening(zelvane& world, const Exit& exit) {
+  for (const WorldKey& key : worldKeys()) {
+    const auto flag = valueAs<bool>(key.read(world));
+    if (key.life != Life::Story || !flag || *flag) continue;
+    key.write(world, true);
+    const bool opens = open(exit);
+    key.write(world, false);
+    if (opens) return &key;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<Target> openTargets(const WalkScene& scene) {
@@ -196,22 +259,40 @@ std::vector<Target> openTargets(const WalkScene& scene) {
   return targets;
 }
 
-WalkScene* arrive(Session& session, SceneId id, Point arrival) {
-  Random dice(1);
-  shuffleStory(session.world(), dice, 0);
-  session.enter(id, arrival);
-  for (int frame = 0; frame < settlingFrames; ++frame) {
-    auto* scene = dynamic_cast<WalkScene*>(&session.scene());
-    if (!scene || scene->world.scene != id) return nullptr;
-    if (scene->balloons.open()) {
-      session.closeBalloon();
-    } else if (scene->dood.parent() && scene->walking()) {
-      return scene;
-    } else {
-      session.frames();
+std::vector<Place> freshStoryLeadsTo() {
+  std::vector<Place> reached;
+  const auto follow = [&](const Exit& exit) {
+    const Place beyond{exit.to, exit.entry};
+    if (std::ranges::count(reached, beyond) == 0) reached.push_back(beyond);
+  };
+  {
+    const Arrival firstRoom = arrive(SceneId::HouseInt, houseint::arrivals[0]);
+    if (!firstRoom.session) return reached;
+    for (const Exit& exit : firstRoom.scene().exits()) follow(exit);
+  }
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const Arrival visit = arrive(reached[next].scene, reached[next].at);
+    if (!visit.session) continue;
+    for (const Exit& exit : visit.scene().exits()) {
+      if (open(exit)) follow(exit);
     }
   }
-  return nullptr;
+  return reached;
+}
+
+Arrival arrive(SceneId id, Point arrival, bool freshStoryLeadsHere) {
+  Arrival visit{freshGame(), {}};
+  const WalkScene* scene = settle(*visit.session, id, arrival);
+  const Exit* wayIn = scene && !freshStoryLeadsHere ? cameInBy(*scene) : nullptr;
+  if (wayIn && !open(*wayIn)) {
+    if (const WorldKey* flag = flagOpening(visit.session->world(), *wayIn)) {
+      visit = {freshGame(), std::string(flag->name)};
+      flag->write(visit.session->world(), true);
+      scene = settle(*visit.session, id, arrival);
+    }
+  }
+  if (!scene) visit.session.reset();
+  return visit;
 }
 
 Outcome hold(Session& session, const Target& target, const std::vector<Point>& holds) {
@@ -221,8 +302,8 @@ Outcome hold(Session& session, const Target& target, const std::vector<Point>& h
 std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, const Target& target,
                               Round round) {
   if (round == Round::Level) return {levelWith(scene, target), target.aim};
-  // Clear of him by half the figure and a step.
-  constexpr double besideX = 16 + walkingSpeed, besideY = 24 + walkingSpeed;
+  // Clear of him by half the figure and two steps, since the figure stops once within a step of the finger.
+  constexpr double besideX = 16 + 2 * walkingSpeed, besideY = 24 + 2 * walkingSpeed;
   const Point here = scene.dood.position();
   const Rect& box = person.box;
   const Point towards = target.aim - here;
@@ -246,6 +327,65 @@ Point levelWith(const WalkScene& scene, const Target& target) {
     return exit.zone.strictlyContains(above) && !exit.zone.strictlyContains(target.aim);
   });
   return otherWayOut ? Point{target.aim.x, here.y} : above;
+}
+
+namespace {
+
+// Once he has walked into someone, hears him out and steps round him, and round each other one he then walks
+// into, as people who stand in a row across the way.
+bool stepsRound(Session& session, SceneId id, const Target& target, Round round, Person met) {
+  constexpr int mostPeopleInARow = 4;
+  constexpr int mostPages = 8;
+  for (int person = 0; person < mostPeopleInARow; ++person) {
+    const auto* scene = dynamic_cast<const WalkScene*>(&session.scene());
+    for (int page = 0; page < mostPages && scene && scene->balloons.open(); ++page) {
+      session.closeBalloon();
+      session.frames();
+      scene = dynamic_cast<const WalkScene*>(&session.scene());
+    }
+    if (!scene || scene->world.scene != id || scene->balloons.open()) return false;
+    const Outcome past = hold(session, target, roundAbout(*scene, met, target, round));
+    if (past.reached) return true;
+    if (!past.metOnTheWay) return false;
+    met = *past.metOnTheWay;
+  }
+  return false;
+}
+
+// A go from a fresh arrival, held level with the target first or straight on it; when it walks him into
+// someone, the child hears him out and steps round him from there, on the target's side, on the other, or
+// level with it.
+Reach secondGo(const Place& place, bool freshStory, const Target& target, bool levelFirst) {
+  Reach second;
+  for (const Round round : {Round::NearSide, Round::FarSide, Round::Level}) {
+    const Arrival visit = arrive(place.scene, place.at, freshStory);
+    if (!visit.session) return second;
+    std::vector<Point> holds{target.aim};
+    if (levelFirst) holds.insert(holds.begin(), levelWith(visit.scene(), target));
+    const Outcome go = hold(*visit.session, target, holds);
+    second.byTwo = go.reached;
+    second.secondStop = go.stop;
+    if (go.reached || !go.metOnTheWay) return second;
+    if (stepsRound(*visit.session, place.scene, target, round, *go.metOnTheWay)) {
+      return {.byTwo = true, .steppedRound = go.metOnTheWay};
+    }
+  }
+  second.secondStop += "; stepping round him does not get there";
+  return second;
+}
+
+}  // namespace
+
+Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& target) {
+  const Arrival first = arrive(id, arrival, freshStoryLeadsHere);
+  if (!first.session) return {.firstStop = "cannot walk there", .secondStop = "cannot walk there"};
+  const Outcome go = hold(*first.session, target, {target.aim});
+  if (go.reached) return {.byOne = true, .byTwo = true};
+  // Where someone stood in the way, he tries the same line again and steps round him; else he goes level
+  // first.
+  Reach second = secondGo({id, arrival}, freshStoryLeadsHere, target, !go.metOnTheWay);
+  second.firstStop = go.stop;
+  return second;
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,14 +35,30 @@ struct Person {
 struct Outcome {
   bool reached = false;
   std::string stop;  // where and why he stopped, if he did not get there
-  // Someone other than the target whom the figure walked into on the way, so that his balloon opened: the
-  // walls are not at fault for that stop.
+  // Someone other than the target whom the figure walked into on the way, so that his balloon opened.
   std::optional<Person> metOnTheWay;
 };
 
-// Enters the scene at the arrival in a fresh story, as a child comes in, and lets whatever opens on the
-// way in be closed.
-WalkScene* arrive(Session& session, SceneId id, Point arrival);
+struct Place {
+  SceneId scene;
+  Point at;
+  bool operator==(const Place&) const = default;
+};
+
+// The arrivals that a fresh story leads to: out of the first room, as he leaves it once he has played it,
+// and on by every way that is open in that story.
+std::vector<Place> freshStoryLeadsTo();
+
+// A new game, so that nothing of one go carries into the next, entered at the arrival as a child comes in,
+// with whatever opens on the way in closed; in a fresh story, or, where that story does not lead there and
+// the way he came in by is shut, taken on by the one flag that opens it (its name in `storyTaken`). Without
+// a session if he cannot walk there.
+struct Arrival {
+  std::unique_ptr<Session> session;
+  std::string storyTaken;
+  WalkScene& scene() const { return dynamic_cast<WalkScene&>(session->scene()); }
+};
+Arrival arrive(SceneId id, Point arrival, bool freshStoryLeadsHere = true);
 
 // Holds the finger at each of `holds` in turn, each until the figure stands still, and says whether he got to
 // the target.
@@ -49,7 +66,7 @@ Outcome hold(Session& session, const Target& target, const std::vector<Point>& h
 
 // A child who has walked into someone and heard him out steps round him, from where he stands: he holds
 // beside him, on the side of the target or on the other, then past him, then on the target; or he holds level
-// with the target first, as on a second go.
+// with the target first.
 enum class Round { NearSide, FarSide, Level };
 std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, const Target& target,
                               Round round);
@@ -57,5 +74,15 @@ std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, cons
 // Where a child holds first on his second go: at the target's height, straight up or down from the figure, or
 // at its side where that would be another way out.
 Point levelWith(const WalkScene& scene, const Target& target);
+
+// How a child fares with one target from one arrival: a hold on it, and if that misses, a second go from a
+// fresh arrival, level with it and then on it, or straight on it again if someone stood in the way; and on
+// the second go, a child who walks into someone hears him out and steps round him.
+struct Reach {
+  bool byOne = false, byTwo = false;
+  std::string firstStop, secondStop;   // why each go missed
+  std::optional<Person> steppedRound;  // whom the second go got past
+};
+Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& target);
 
 }  // namespace zv

@@ -1,11 +1,12 @@
 // `zelvane-reach [LAND | SCENE]`: from every arrival of every walk scene, or of one land's or one scene's,
 // a child holds a finger on each exit, person and thing to pick up that a way leads to, and the figure walks
-// there by the game's own steps. Printed by land: the share he reaches by that one hold (also when he steps
-// round somebody who stands on the way), and by a second go that first holds level with the target, then on
-// it; and a line for each one missed or reached round somebody.
+// there by the game's own steps, each go in a new game. Printed by land: the share he reaches by that one
+// hold, and by a second go that first holds level with the target, then on it, or that steps round somebody
+// who stood in the way; and a line for each one the first hold misses.
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "drive/lands.h"
@@ -19,7 +20,7 @@ constexpr int aimOneHold = 90;  // per cent
 
 struct Tally {
   int targets = 0, byOne = 0, byTwo = 0;
-  int roundSomeone = 0;  // of those by one hold, how many once he had stepped round someone on the way
+  int roundSomeone = 0;  // of those by two, how many once he had stepped round someone on the way
 
   void operator+=(const Tally& other) {
     targets += other.targets;
@@ -31,65 +32,48 @@ struct Tally {
   bool fair() const { return percent(byOne) >= aimOneHold && byTwo == targets; }
 };
 
-std::ostream& operator<<(std::ostream& out, Point place) {
-  return out << '(' << place.x << ", " << place.y << ')';
+std::string placeText(Point place) {
+  std::ostringstream text;
+  text << '(' << place.x << ", " << place.y << ')';
+  return text.str();
 }
 
 std::string roundText(const Tally& tally) {
   if (tally.roundSomeone == 0) return "";
   return "; " + std::to_string(tally.roundSomeone) +
-         " of the one-hold ones round someone who stands on the way";
-}
-
-// Whether a child who walks into someone on the way, and hears him out, gets there by stepping round him:
-// past him on the side of the target or on the other, or else level with the target and then on it; each
-// from a fresh arrival.
-bool stepsRound(Session& session, SceneId id, Point arrival, const Target& target) {
-  for (const Round round : {Round::NearSide, Round::FarSide, Round::Level}) {
-    const WalkScene* scene = arrive(session, id, arrival);
-    if (!scene) return false;
-    const Outcome first = hold(session, target, {target.aim});
-    if (!first.metOnTheWay) return false;
-    session.closeBalloon();
-    if (scene->balloons.open() || &session.scene() != scene) return false;
-    if (hold(session, target, roundAbout(*scene, *first.metOnTheWay, target, round)).reached) return true;
-  }
-  return false;
+         " of the second goes round someone who stands on the way";
 }
 
 // Every target from one arrival, each from a fresh arrival. A scene that puts him somewhere of its own is
 // measured once from there.
-Tally measure(Session& session, SceneId id, Point arrival, std::vector<Point>& measured) {
+Tally measure(SceneId id, Point arrival, bool freshStoryLeadsHere, std::vector<Point>& measured) {
   Tally tally;
-  const WalkScene* scene = arrive(session, id, arrival);
-  if (!scene) {
-    std::cout << "  scene " << static_cast<int>(id) << " from " << arrival << ": cannot walk there\n";
+  const Arrival visit = arrive(id, arrival, freshStoryLeadsHere);
+  const std::string where = "  scene " + std::to_string(static_cast<int>(id)) + " from " + placeText(arrival);
+  if (!visit.session) {
+    std::cout << where << ": cannot walk there\n";
     return tally;
   }
-  if (std::ranges::count(measured, scene->dood.position()) > 0) return tally;
-  measured.push_back(scene->dood.position());
-  const std::vector<Target> targets = openTargets(*scene);
-  for (const Target& target : targets) {
+  const WalkScene& scene = visit.scene();
+  if (std::ranges::count(measured, scene.dood.position()) > 0) return tally;
+  measured.push_back(scene.dood.position());
+  if (!visit.storyTaken.empty()) {
+    std::cout << where << ": measured with " << visit.storyTaken
+              << " set, which the way he came in by needs\n";
+  }
+  for (const Target& target : openTargets(scene)) {
     ++tally.targets;
-    scene = arrive(session, id, arrival);
-    const Outcome first = hold(session, target, {target.aim});
-    if (first.reached || (first.metOnTheWay && stepsRound(session, id, arrival, target))) {
-      ++tally.byOne;
-      ++tally.byTwo;
-      if (!first.reached) {
-        ++tally.roundSomeone;
-        std::cout << "  scene " << static_cast<int>(id) << " from " << arrival << ", " << target.name
-                  << " at " << target.aim << ": walked into " << first.metOnTheWay->name
-                  << ", who stands there; stepping round him gets there\n";
-      }
-      continue;
+    const Reach got = reach(id, arrival, freshStoryLeadsHere, target);
+    tally.byOne += got.byOne;
+    tally.byTwo += got.byTwo;
+    tally.roundSomeone += got.steppedRound.has_value();
+    if (got.byOne) continue;
+    std::cout << where << ", " << target.name << " at " << placeText(target.aim) << ": " << got.firstStop;
+    if (got.steppedRound) {
+      std::cout << "; the second go gets there round " << got.steppedRound->name << ", who stands there\n";
+    } else {
+      std::cout << (got.byTwo ? "; the second go gets there" : "; the second go: " + got.secondStop) << '\n';
     }
-    scene = arrive(session, id, arrival);
-    const Outcome second = hold(session, target, {levelWith(*scene, target), target.aim});
-    tally.byTwo += second.reached;
-    std::cout << "  scene " << static_cast<int>(id) << " from " << arrival << ", " << target.name << " at "
-              << target.aim << ": " << first.stop
-              << (second.reached ? "; the second go gets there" : "; the second go: " + second.stop) << '\n';
   }
   return tally;
 }
@@ -100,8 +84,8 @@ int main(int count, char** words) {
   const std::string only = count > 1 ? words[1] : "";
   std::cout << "A finger held on each target, from every arrival of every walk scene; aim: " << aimOneHold
             << "% by one hold, and all by two\n";
-  Session session;
   Tally all;
+  const std::vector<Place> freshlyReached = freshStoryLeadsTo();
   for (const SceneGroup& group : sceneGroups()) {
     SceneRegistry scenes;
     group.add(scenes);
@@ -110,7 +94,10 @@ int main(int count, char** words) {
       const bool chosen = only.empty() || only == group.name || only == std::to_string(static_cast<int>(id));
       if (!entry.walkable || !chosen) continue;
       std::vector<Point> measured;
-      for (const Point arrival : entry.arrivals) land += measure(session, id, arrival, measured);
+      for (const Point arrival : entry.arrivals) {
+        const bool fresh = std::ranges::count(freshlyReached, Place{id, arrival}) > 0;
+        land += measure(id, arrival, fresh, measured);
+      }
     }
     if (land.targets == 0) continue;
     std::cout << group.name << ": " << land.byOne << " of " << land.targets << " by one hold ("

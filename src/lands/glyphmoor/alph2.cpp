@@ -17,6 +17,7 @@ void alph2::sceneset() {
   addPlayer();
   addH();
   addO();
+  addBlockTops();
   if (!world.wonstatue) add(Qmark);
 
   addForeground("alph2UP"_art);
@@ -29,12 +30,19 @@ void alph2::sceneset() {
   addExits();
 }
 
+// A block is in the way by its foot, and the rest of it stands over a figure who walks behind it.
 void alph2::addBlocks() {
   const auto afterH = [this] { return hSpoke; };
   for (int block = 0; block < 4; ++block) {
-    Clip& body = show("alph2block"_art, blockPlaces[block]);
-    body.gotoAndPlay(1 + 7 * block);  // they blink out of step
-    addCharacter(body, {{.balloon = blockWords[block], .when = afterH}});
+    Clip& foot = show("alph2block"_art, blockPlaces[block]);
+    addCharacter(foot, {{.balloon = blockWords[block], .when = afterH}});
+  }
+}
+
+void alph2::addBlockTops() {
+  for (int block = 0; block < 4; ++block) {
+    Clip& top = addForeground("alph2blocktop"_art, blockPlaces[block]);
+    top.gotoAndPlay(1 + 7 * block);                                    // they blink out of step
     show("alph2type"_art, blockPlaces[block]).gotoAndStop(block + 1);  // each its own letter, over it
   }
 }

@@ -20,6 +20,7 @@ class alph2 : public WalkScene {
   void sceneset() override;
   void addStatue();
   void addBlocks();
+  void addBlockTops();
   void addH();
   void addO();
   void addExits();

@@ -24,7 +24,7 @@ void happyland6::sceneset() {
   addVillagers();
   add(Boat);
   addForeground("happy6UP"_art);
-  show("happy6sails"_art, {660, 394});
+  show("happy6sails"_art, {660, 348});
   setDig({.spot = {856, 576}, .landing = {872, 592}, .push = Direction::Left});
   addExits();
 

@@ -13,7 +13,8 @@ constexpr Point markGoingUp{-16, -32};
 
 constexpr Pointing harpArrow{{592, 168}, 180};  // down, from beside the guard
 
-constexpr Point braziers[] = {{296, 197}, {664, 197}, {296, 389}, {664, 389}};
+// On the two columns, which stand low in the hall, clear of the ways from the doors to the guards' stairs.
+constexpr Point braziers[] = {{296, 365}, {664, 365}};
 
 }  // namespace
 

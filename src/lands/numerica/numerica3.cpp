@@ -82,6 +82,7 @@ void numerica3::addConsole() {
   addBlocker(Console, {.onContact = [this](Contact contact) {
                if (!contact.byItem && world.talked9 && !world.wonparticle) controlscreen = true;
              }});
+  addForeground("numerica3spctop"_art, Console.position());  // its screen, in nobody's way
 }
 
 void numerica3::showConsoleArrow() {
