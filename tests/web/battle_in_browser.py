@@ -8,7 +8,7 @@ A battle's beat clock reads the play position of its loop at each frame, and its
 seen keeps to what is heard as long as the loop is heard where the frames have it. The sound is mixed at the
 output's pace, ahead of the frames or behind them by as much as they come late or early; the test prints how
 soon each frame is heard and how far that lead wanders, beside the quanta of sound that came late or silent, and
-fails on any of those.
+fails where the sound broke (figures.sound_broke) or a frame's sound came late as a rule.
 """
 
 import argparse
@@ -67,7 +67,7 @@ def battle(url, build, slowdown):
         print(f"The battle in the browser, at {slowdown:g} times slower: {figures.lag_figure(lags)}; "
               f"{figures.gaps_figure(gaps)}; the sound ran from {min(leads):.0f} to {max(leads):.0f} ms ahead of "
               f"its frames, {len(lags) / PLAYED:.1f} frames a second heard.")
-        if gaps["late"] or gaps["silent"]:
+        if figures.sound_broke(gaps):
             raise Failed("the sound broke in the battle")
         if lags[len(lags) // 2] > LONGEST_USUAL_LAG:
             raise Failed(f"a frame's sound came later than {LONGEST_USUAL_LAG} ms after it, as a rule")

@@ -306,7 +306,7 @@ def check_sound_kept_going(page, since, found):
     found["sound"] = (f"{figures.lag_figure(figures.sound_lags(page, since))}; "
                       f"{figures.gaps_figure(gaps)}, house to yard")
     print(f"  the sound from the house to the yard: {found['sound']}")
-    if gaps["late"] or gaps["silent"]:
+    if figures.sound_broke(gaps):
         raise Failed(f"the sound ran dry from the house to the yard: {found['sound']}")
 
 

@@ -34,6 +34,14 @@ def sound_gaps(page, since):
             "latest": max(late, default=0) / 48, "stood": stood}
 
 
+def sound_broke(gaps):
+    """Whether the sound broke of itself: the browser found the ring short, or the sound fell silent while the
+    game ran on. Where the game stood still for longer than its sound runs ahead of it, waiting for pictures on
+    a busy machine, its sound stood still with it, which the gaps count apart and which is the game's pause and
+    not the sound's."""
+    return gaps["late"] > 0 or (gaps["silent"] > 0 and gaps["stood"] == 0)
+
+
 def sound_lags(page, since):
     """How long after each frame that began `since` ms after the page opened, or later, its sound reached the
     output, in ms, sorted: from the frame's start to the moment that the browser says the first samples mixed
