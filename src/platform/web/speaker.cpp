@@ -21,7 +21,7 @@ constexpr int block = 384;
 // and kept this far ahead of what the browser has taken: enough for the sound's thread to be woken a little
 // late, and no more, since a frame's sound is heard after it. Where the browser finds the ring short, as on
 // a busy machine, the mix keeps further ahead, a block at a time up to the longest, and comes back a block
-// after each while that the ring has not run short.
+// after each while that the ring has not run short. It starts half way, while the page is at its busiest.
 constexpr std::uint32_t leastAhead = 2 * block;
 constexpr std::uint32_t mostAhead = 6 * block;
 constexpr std::uint32_t steadyBlocks = 5 * samplesPerSecond / block;
@@ -157,7 +157,7 @@ void Speaker::run() {
   std::uint32_t marked = 0;
   std::array<int, SampleRing::marks> unheard{};  // frames followed since the last block
   std::uint32_t unheardCount = 0;
-  std::uint32_t ahead = leastAhead;
+  std::uint32_t ahead = (leastAhead + mostAhead) / 2;
   std::uint32_t ranShort = 0;
   std::uint32_t steady = 0;  // blocks since the ring last ran short
   while (!stopping_) {
