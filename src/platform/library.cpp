@@ -1,14 +1,12 @@
 #include "platform/library.h"
 
 #include <algorithm>
-#include <deque>
-
 #include <fstream>
 #include <map>
 #include <optional>
-#include <unordered_set>
 
 #include "platform/data_error.h"
+#include "platform/file_shelf.h"
 #include "platform/symbol_file.h"
 
 namespace zv {
@@ -41,73 +39,80 @@ void readList(const fs::path& file, auto takeLine) {
   }
 }
 
+// The names and ids of the symbols of an index, or of a library made in memory.
+using Index = std::map<std::string, std::string, std::less<>>;
+
+Index readIndex(const fs::path& file) {
+  Index index;
+  readList(file, [&](std::string_view name, std::string_view id) { index.emplace(name, id); });
+  return index;
+}
+
+// Symbols asked for lately stay loaded though nobody holds them, such as the balloons' pages, which each
+// balloon asks for anew, and the many that a battle shows a few at a time: reading one again takes a frame a
+// hundred microseconds, mostly in its checksum. Even the largest 256 come to a few megabytes.
+FileShelf<StoredSymbol>& storedSymbols() {
+  static FileShelf<StoredSymbol> shelf(256);
+  return shelf;
+}
+
+FileShelf<Index>& indexes() {
+  static FileShelf<Index> shelf(4);
+  return shelf;
+}
+
 }  // namespace
 
 struct Library::Contents {
-  struct Entry {
-    std::string id;
-    std::shared_ptr<StoredSymbol> pinned;  // for good
-    std::weak_ptr<StoredSymbol> live;
-  };
-
-  // Symbols asked for lately stay loaded though nobody holds them, such as the balloons' pages, which each
-  // balloon asks for anew, and the many that a battle shows a few at a time: reading one again takes a
-  // frame a hundred microseconds, mostly in its checksum. Even the largest 256 come to a few megabytes.
-  static constexpr std::size_t keptLately = 256;
-
   std::shared_ptr<const DataFiles> data;
   fs::path folder;
-  std::map<std::string, Entry, std::less<>> symbols;
-  std::deque<std::shared_ptr<StoredSymbol>> lately;
-  std::unordered_set<const StoredSymbol*> latelyKept;  // the same, to be looked up at every `share`
+  std::shared_ptr<const Index> index;
+  std::optional<FileStamp> baked;  // the index's, which the bake wrote with the symbols
+  // Those that `symbol` handed out, for good, and all of a library made in memory.
+  std::map<std::string, std::shared_ptr<const StoredSymbol>, std::less<>> pinned;
 
-  Entry& entry(ArtName name);
-  std::shared_ptr<StoredSymbol> load(ArtName name);
-  void remember(const std::shared_ptr<StoredSymbol>& symbol);
+  const std::string& id(ArtName name) const;
+  std::shared_ptr<const StoredSymbol> load(ArtName name);
 };
 
-Library::Contents::Entry& Library::Contents::entry(ArtName name) {
-  const auto found = symbols.find(name.text);
-  if (found == symbols.end()) {
+const std::string& Library::Contents::id(ArtName name) const {
+  const auto found = index->find(name.text);
+  if (found == index->end()) {
     throw DataError(folder / artfiles::index, "has no symbol \"" + std::string(name.text) + "\"");
   }
   return found->second;
 }
 
-std::shared_ptr<StoredSymbol> Library::Contents::load(ArtName name) {
-  Entry& found = entry(name);
-  if (found.pinned) return found.pinned;
-  if (auto alive = found.live.lock()) return alive;
-  const fs::path file = folder / artfiles::symbol(found.id);
-  std::optional<StoredSymbol> stored = decodeSymbol(contentsOf(file));
-  if (!stored || stored->symbol.name != name.text) throw DataError(file, "is damaged");
-  auto loaded = std::make_shared<StoredSymbol>(std::move(*stored));
-  found.live = loaded;
+std::shared_ptr<const StoredSymbol> Library::Contents::load(ArtName name) {
+  const std::string& stored = id(name);
+  if (const auto found = pinned.find(name.text); found != pinned.end()) return found->second;
+  const fs::path file = folder / artfiles::symbol(stored);
+  auto loaded = storedSymbols().get(file, baked, [&] {
+    std::optional<StoredSymbol> decoded = decodeSymbol(contentsOf(file));
+    if (!decoded) throw DataError(file, "is damaged");
+    return std::move(*decoded);
+  });
+  if (loaded->symbol.name != name.text) throw DataError(file, "is damaged");
   return loaded;
-}
-
-void Library::Contents::remember(const std::shared_ptr<StoredSymbol>& symbol) {
-  if (!latelyKept.insert(symbol.get()).second) return;
-  lately.push_back(symbol);
-  if (lately.size() <= keptLately) return;
-  latelyKept.erase(lately.front().get());
-  lately.pop_front();
 }
 
 Library::Library(std::shared_ptr<const DataFiles> data)
     : contents_(new Contents{data, data->folder() / artfiles::folder}) {
-  readList(contents_->folder / artfiles::index, [&](std::string_view name, std::string_view id) {
-    contents_->symbols.emplace(name, Contents::Entry{std::string(id)});
-  });
+  const fs::path index = contents_->folder / artfiles::index;
+  contents_->baked = FileStamp::of(index);
+  contents_->index = indexes().get(index, contents_->baked, [&] { return readIndex(index); });
 }
 
 Library::Library(const fs::path& dataFolder) : Library(std::make_shared<const DataFiles>(dataFolder)) {}
 
 Library::Library(std::vector<Symbol> symbols)
     : contents_(new Contents{std::make_shared<const DataFiles>("")}) {
+  auto index = std::make_shared<Index>();
   for (const Symbol& symbol : symbols) {
-    contents_->symbols[symbol.name].pinned = std::make_shared<StoredSymbol>(StoredSymbol{symbol});
+    index->emplace(symbol.name, "");
+    contents_->pinned[symbol.name] = std::make_shared<const StoredSymbol>(StoredSymbol{symbol});
   }
+  contents_->index = std::move(index);
 }
 
 Library::~Library() = default;
@@ -122,20 +127,19 @@ void Library::checkFiles() const {
 }
 
 const Symbol& Library::symbol(ArtName name) const {
-  std::shared_ptr<StoredSymbol> loaded = contents_->load(name);
-  contents_->entry(name).pinned = loaded;
+  std::shared_ptr<const StoredSymbol> loaded = contents_->load(name);
+  contents_->pinned.emplace(name.text, loaded);
   return loaded->symbol;
 }
 
 std::shared_ptr<const Symbol> Library::share(ArtName name) const {
-  std::shared_ptr<StoredSymbol> loaded = contents_->load(name);
-  contents_->remember(loaded);
+  std::shared_ptr<const StoredSymbol> loaded = contents_->load(name);
   return {loaded, &loaded->symbol};
 }
 
 std::vector<std::string> Library::symbolNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, entry] : contents_->symbols) names.push_back(name);
+  for (const auto& [name, id] : *contents_->index) names.push_back(name);
   return names;
 }
 

@@ -30,6 +30,15 @@ TEST_F(BakedLibrary, TellsNamesApartByCaseAndHasNoFallback) {
   EXPECT_THAT([&] { symbol("MIRROR"); }, ThrowsMessage<DataError>(HasSubstr("MIRROR")));
 }
 
+// What one launch read is kept for the next ones in the process, but not past a bake into the same folder.
+TEST_F(BakedLibrary, ALaunchAfterABakeAnewReadsWhatWasBaked) {
+  const std::shared_ptr<const Symbol> before = library().share("mirror"_art);
+  sheet("a", "<g data-symbol='mirror'><circle r='6'/></g><g data-symbol='Mirror'><circle r='9'/></g>");
+  bake();
+  EXPECT_EQ(frame("mirror").bounds.right, 6);
+  EXPECT_EQ(before->frames.front().bounds.right, 4);
+}
+
 TEST_F(BakedLibrary, AnyFileMissingOrCutShortIsNamedAtLaunch) {
   for (const char* extension : {".txt", ".bin", ".webp", ".otf"}) {
     auto files = findSources(path("data"), extension);

@@ -64,3 +64,33 @@ BENCHMARK(ordinaryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zv::bench
+
+namespace zv::bench {
+namespace {
+
+// A see-through shade over the whole play area, as behind a balloon, beside an opaque fill of the same box:
+// the shade should cost about what the fill does.
+void fullScreenShade(benchmark::State& state) {
+  const Library library(std::vector<Symbol>{});
+  sdl::Camera camera(library, sdl::playAreaAt(pixelsPerPoint));
+  const auto timeOf = [&](double alpha) {
+    constexpr int repeats = 20;
+    std::vector<double> times;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+      times.push_back(millisecondsOf([&] {
+        camera.renderer().wash(playArea, Colour::hex(0x2d2140), alpha);
+        benchmark::DoNotOptimize(camera.pixel(0, 0));
+      }));
+    }
+    return std::ranges::min(times);
+  };
+  for (auto _ : state) {
+    state.counters["shade_ms"] = timeOf(0.55);
+    state.counters["opaque_ms"] = timeOf(1);
+  }
+  state.SetLabel("aim: the shade about as quick as the opaque fill");
+}
+BENCHMARK(fullScreenShade)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zv::bench

@@ -49,6 +49,7 @@ void ThoughtChamber::setChamber() {
   add(Guy2);
   add(Chamberfield);
   add(Chamberbg);
+  setMovingWater();
   add(Relaxianbig);
   add(Chamberdoor);
   for (auto thought = stuffstore.rbegin(); thought != stuffstore.rend(); ++thought) {
@@ -57,7 +58,34 @@ void ThoughtChamber::setChamber() {
   }
 }
 
+// The second of each pair of rings runs half a round behind the first, so that they never spread together.
+void ThoughtChamber::setMovingWater() {
+  constexpr int darkHalfRound = 49, litHalfRound = 25;
+  for (std::size_t index = 0; index < ripples_.size(); ++index) {
+    Chamberfield.add(ripples_[index]);
+    if (index >= 2) ripples_[index].gotoAndPlay(darkHalfRound);
+  }
+  for (Clip& mote : motes_) Chamberfield.add(mote);
+  for (std::size_t index = 0; index < rings_.size(); ++index) {
+    Chamberbg.add(rings_[index]);
+    if (index >= 3) rings_[index].gotoAndPlay(litHalfRound);
+  }
+  for (Clip& flame : flames_) Chamberbg.add(flame);
+  for (Clip& part : afloat_) Relaxianbig.add(part);
+}
+
+// Six points up and back down in the two seconds of his parts' loop, easing at either end, and moving on
+// every second frame as they do.
+void ThoughtChamber::bob() {
+  constexpr double height = 6;
+  constexpr int halfRound = 24;
+  const int frame = (afloat_.front().currentFrame() - 1) / 2 * 2;
+  const double along = static_cast<double>(frame < halfRound ? frame : 2 * halfRound - frame) / halfRound;
+  Relaxianbig.y = relaxianPlace.y - height * along * along * (3 - 2 * along);
+}
+
 void ThoughtChamber::updateScene() {
+  bob();
   if (balloons.open()) return;
   switch (phase) {
     case Phase::Opening:

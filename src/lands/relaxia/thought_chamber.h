@@ -64,6 +64,8 @@ class ThoughtChamber : public Scene {
   // The probe under all, then the dark field, the tank, its Relaxian, its door and the thoughts, the envelope
   // on top.
   void setChamber();
+  void setMovingWater();
+  void bob();
   // Once the opening balloon has been closed: the door starts to slide.
   void startOpening() { doorMoving_ = true; }
 
@@ -101,6 +103,19 @@ class ThoughtChamber : public Scene {
   Clip Guy2 = clip("guy2"_art);                  // the finger's probe, never seen
   Clip Chamberfield = clip("chamberfield"_art);  // the dark water that stays when the lights go
   Clip Chamberbg = clip("chamberbg"_art);
+  // What moves on the water, laid on the still pictures of the tank as their children: a screen's picture
+  // that changed in every frame would be decoded anew in every frame.
+  std::array<Clip, 4> ripples_{clip("chamberripple"_art, {200, 420}), clip("chamberripple"_art, {740, 200}),
+                               clip("chamberripple"_art, {480, 560}), clip("chamberripple"_art, {300, 140})};
+  std::array<Clip, 5> motes_{clip("chambermote1"_art), clip("chambermote2"_art), clip("chambermote3"_art),
+                             clip("chambermote4"_art), clip("chambermote5"_art)};
+  std::array<Clip, 6> rings_{clip("chamberring"_art, {180, 470}), clip("chamberring"_art, {800, 160}),
+                             clip("chamberring"_art, {760, 520}), clip("chamberring"_art, {300, 130}),
+                             clip("chamberring"_art, {130, 300}), clip("chamberring"_art, {860, 380})};
+  // What moves on the Relaxian, who bobs with all of it.
+  std::array<Clip, 3> afloat_{clip("relaxiantoes"_art), clip("relaxianduck"_art), clip("relaxiansighs"_art)};
+  std::array<Clip, 4> flames_{clip("chamberflame"_art, {110, 40}), clip("chamberflame"_art, {850, 40}),
+                              clip("chamberflame"_art, {110, 612}), clip("chamberflame"_art, {850, 612})};
   Clip Relaxianbig = clip("relaxianbig"_art, relaxianPlace);
   Clip Chamberdoor = clip("chamberdoor"_art, {doorStart, 0});
   std::array<Thought, thoughtCount> stuffstore;

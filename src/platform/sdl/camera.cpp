@@ -10,7 +10,7 @@ Camera::Camera(const Library& library, PixelSize size, std::size_t textureBudget
     : picture_(made(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888),
                     "picture")),
       target_(made(SDL_CreateSoftwareRenderer(picture_.get()), "renderer")),
-      renderer_(*target_, library, textureBudget) {}
+      renderer_({*target_, [picture = picture_.get()] { return picture; }}, library, textureBudget) {}
 
 SDL_Surface& Camera::finishedPicture() {
   SDL_RenderFlush(target_.get());

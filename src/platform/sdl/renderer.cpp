@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/sdl/shade.h"
+
 namespace zv::sdl {
 namespace {
 
@@ -115,16 +117,13 @@ void copyUpright(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp)
 }
 
 // The box that an upright copy of a flat picture would cover, filled with its colour.
-void fillUpright(SDL_Renderer& target, std::uint32_t pixel, PixelSize size, const Stamp& stamp) {
+void fillUpright(const Target& target, std::uint32_t pixel, PixelSize size, const Stamp& stamp) {
   const auto channel = [&](int shift, Uint8 by) {
     return static_cast<Uint8>(((pixel >> shift) & 0xff) * by / SDL_ALPHA_OPAQUE);
   };
   const Uint8 alpha = opacity(static_cast<double>(pixel >> 24) / SDL_ALPHA_OPAQUE * stamp.alpha);
-  SDL_SetRenderDrawBlendMode(&target, alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(&target, channel(16, stamp.colour.red), channel(8, stamp.colour.green),
-                         channel(0, stamp.colour.blue), alpha);
-  const SDL_Rect place = placeUpright(stamp, size);
-  SDL_RenderFillRect(&target, &place);
+  target.fill(placeUpright(stamp, size), {channel(16, stamp.colour.red), channel(8, stamp.colour.green),
+                                          channel(0, stamp.colour.blue), alpha});
 }
 
 void copyTurned(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
@@ -153,11 +152,12 @@ void copySheared(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp)
   SDL_RenderGeometry(&target, &texture, corners, std::ssize(corners), triangles, std::ssize(triangles));
 }
 
-void copy(SDL_Renderer& target, const Fetched& image, const Stamp& stamp) {
+void copy(const Target& on, const Fetched& image, const Stamp& stamp) {
+  SDL_Renderer& target = on.renderer;
   SDL_Texture& texture = *image.texture;
   const Matrix& m = stamp.matrix;
   const bool upright = m.b == 0 && m.c == 0;
-  if (upright && image.flat) return fillUpright(target, *image.flat, sizeOf(texture), stamp);
+  if (upright && image.flat) return fillUpright(on, *image.flat, sizeOf(texture), stamp);
   SDL_SetTextureColorMod(&texture, stamp.colour.red, stamp.colour.green, stamp.colour.blue);
   SDL_SetTextureAlphaMod(&texture, opacity(stamp.alpha));
   const bool coversAll = upright && stamp.alpha >= 1 && !hasTransparency(texture);
@@ -171,14 +171,14 @@ void copy(SDL_Renderer& target, const Fetched& image, const Stamp& stamp) {
   }
 }
 
-void copyMasked(SDL_Renderer& target, const Fetched& image, const Stamp& stamp, const Viewport& viewport) {
+void copyMasked(const Target& target, const Fetched& image, const Stamp& stamp, const Viewport& viewport) {
   for (const Rect& box : *stamp.shown) {
     const SDL_Rect opening = wholePixels(viewport.toPixels(box).intersection(stamp.matrix(stamp.box)));
     if (SDL_RectEmpty(&opening)) continue;
-    SDL_RenderSetClipRect(&target, &opening);
+    SDL_RenderSetClipRect(&target.renderer, &opening);
     copy(target, image, stamp);
   }
-  SDL_RenderSetClipRect(&target, nullptr);
+  SDL_RenderSetClipRect(&target.renderer, nullptr);
 }
 
 // Menus and scenery wait outside the play area, further out than any bar of the game's own can reach.
@@ -200,7 +200,7 @@ void blackOutFarMargins(SDL_Renderer& target, const Viewport& viewport) {
 
 Viewport Renderer::viewport() const {
   PixelSize size;
-  SDL_GetRendererOutputSize(&target_, &size.width, &size.height);
+  SDL_GetRendererOutputSize(&target_.renderer, &size.width, &size.height);
   return Viewport(size);
 }
 
@@ -232,8 +232,8 @@ bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& st
   if (!fetched) return false;
   const std::vector<Fetched>& textures = *fetched;
 
-  SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(&target_);
+  SDL_SetRenderDrawColor(&target_.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&target_.renderer);
   for (std::size_t i = 0; i < textures.size(); ++i) {
     Stamp& stamp = stamps[i];
     if (const auto* text = std::get_if<TextImage>(&images[i])) {
@@ -245,7 +245,7 @@ bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& st
       copy(target_, textures[i], stamp);
     }
   }
-  blackOutFarMargins(target_, view);
+  blackOutFarMargins(target_.renderer, view);
   return true;
 }
 
@@ -261,10 +261,23 @@ void Renderer::foresee(const std::vector<ArtName>& symbols) {
 }
 
 void Renderer::wash(const Rect& box, Colour colour, double alpha) {
-  const SDL_Rect place = wholePixels(viewport().toPixels(box));
-  SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(&target_, colour.red, colour.green, colour.blue, opacity(alpha));
-  SDL_RenderFillRect(&target_, &place);
+  target_.fill(wholePixels(viewport().toPixels(box)),
+               {colour.red, colour.green, colour.blue, opacity(alpha)});
+}
+
+void Target::fill(const SDL_Rect& box, SDL_Color colour) const {
+  if (colour.a != SDL_ALPHA_OPAQUE && pixels) {
+    SDL_Rect seen{};
+    const SDL_Rect inSight = drawable(renderer);
+    if (!SDL_IntersectRect(&box, &inSight, &seen)) return;
+    // What the renderer was asked to draw below must be there first.
+    SDL_RenderFlush(&renderer);
+    if (SDL_Surface* picture = pixels(); picture && shade(*picture, seen, colour)) return;
+  }
+  SDL_SetRenderDrawBlendMode(&renderer,
+                             colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRect(&renderer, &box);
 }
 
 }  // namespace zv::sdl

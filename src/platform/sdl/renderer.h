@@ -1,11 +1,23 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/node.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/viewport.h"
 
 namespace zv::sdl {
+
+// What a renderer draws on, and, where SDL draws it on the processor, the picture in memory that it draws
+// into: a see-through colour is laid on that picture directly, which SDL does at five times the cost.
+struct Target {
+  SDL_Renderer& renderer;
+  std::function<SDL_Surface*()> pixels;
+
+  // Fills a box of pixels with a colour, laid over what is there unless it is opaque.
+  void fill(const SDL_Rect& box, SDL_Color colour) const;
+};
 
 // Draws a display tree, with a graphics card or without: it asks of SDL only what its software renderer can
 // do.
@@ -16,8 +28,8 @@ class Renderer {
   // little. The whole game's tour then stays under 200 MB.
   static constexpr std::size_t usualBudget = 64 << 20;
 
-  Renderer(SDL_Renderer& target, const Library& library, std::size_t textureBudget = usualBudget)
-      : target_(target), library_(library), textures_(target, library, textureBudget) {}
+  Renderer(Target target, const Library& library, std::size_t textureBudget = usualBudget)
+      : target_(std::move(target)), library_(library), textures_(target_.renderer, library, textureBudget) {}
 
   // Replaces the target's whole picture. Leaves it as it was, and answers false, while the file of a
   // picture to be drawn has not arrived or the picture is still to be decoded (see TextureCache::fetch).
@@ -43,7 +55,7 @@ class Renderer {
     std::vector<Stamp> stamps;
   };
 
-  SDL_Renderer& target_;
+  Target target_;
   const Library& library_;
   TextureCache textures_;
   Shown last_;

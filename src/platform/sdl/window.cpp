@@ -27,6 +27,14 @@ SDL_Window* openWindow(const char* title) {
   return window;
 }
 
+// Where SDL draws on the processor, the picture that it draws into, for the game to reach.
+std::function<SDL_Surface*()> pixelsOf(SDL_Window& window, SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || info.name != std::string_view("software")) return {};
+  // Asked anew at every use, as a window that changes its size draws into a new picture.
+  return [&window] { return SDL_GetWindowSurface(&window); };
+}
+
 bool lacksGraphicsCard() {
   return SDL_GetPlatform() == std::string_view("Linux") && isAbsent("/dev/dri") && isAbsent("/dev/nvidiactl");
 }
@@ -61,7 +69,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(const char* title, const Library& library)
     : window_(openWindow(title)),
       target_(made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "renderer")),
-      renderer_(*target_, library) {
+      renderer_({*target_, pixelsOf(*window_, *target_)}, library) {
   // Only now, because making the renderer may close the window and open another.
   SDL_ShowWindow(window_.get());
 }
