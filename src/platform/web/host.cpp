@@ -13,10 +13,10 @@
 #include "platform/frame_pacer.h"
 #include "platform/sdl/event_router.h"
 #include "platform/sdl/host.h"
-#include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 #include "platform/web/frame_lock.h"
 #include "platform/web/page.h"
+#include "platform/web/speaker.h"
 
 namespace zv::sdl {
 namespace {
@@ -26,11 +26,6 @@ using Clock = std::chrono::steady_clock;
 // A wait shorter than this passes unnoticed on the last picture; over a longer one a gorg runs.
 constexpr auto noticeableWait = std::chrono::milliseconds(300);
 
-// The page's sound is fed on its one thread, between refreshes, and a refresh that decodes the largest
-// layer of a scene takes some 60 to 100 ms. The browser's buffer is made that long, 85 ms at 48 kHz, so that
-// such a refresh leaves no gap; a converter to the browser's own rate may ask for two of them at once.
-constexpr std::uint16_t samplesPerRequest = 4096;
-constexpr int largestPull = 3 * samplesPerRequest / 2;
 // A frame that takes longer, as a scene's first does, leaves its picture to the next refresh, which then
 // has the whole of its time for decoding what the frame needs. Most frames take a few milliseconds.
 constexpr auto heavyFrames = std::chrono::milliseconds(10);
@@ -48,7 +43,7 @@ EM_JS(bool, pageHoldsGame, (), { return Module.holdsGame(); });
 struct Host {
   Platform& platform;
   Window window{"Zelvane", platform.library};
-  Speaker speaker{platform.data, samplesPerRequest, largestPull};
+  web::Speaker speaker{platform.data};
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
   std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
@@ -144,9 +139,10 @@ void runDueFrames(Host& host) {
   const auto began = Clock::now();
   const int frames = takeDueFrames(host, began);
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
+    const double frameBegan = emscripten_get_now();
     setClock(host.platform);
     host.platform.runFrame();
-    host.speaker.play(host.platform.audio);
+    host.speaker.play(host.platform.audio, host.platform.display.frameCount(), frameBegan);
   }
   // As the driver does, the clock then stands at the frame's end for the touches that come before the next.
   if (web::frameLock().on) setClock(host.platform);
