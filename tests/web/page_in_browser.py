@@ -159,8 +159,9 @@ def check_upright(page, browser_named):
     page.wait_until("getComputedStyle(document.getElementById('turn')).display == 'none'", timeout=10,
                     what="the game again")
     since = page.evaluate("performance.now()")
-    time.sleep(1)
-    if not drew_since(page, since):
+    try:
+        page.wait_until(f"window.zelvaneFrames.some(([start, , drew]) => start >= {since} && drew)", timeout=10)
+    except (devtools.DevToolsError, firefox.BidiError):
         raise Failed("turned back, the game did not go on")
 
 
@@ -252,7 +253,7 @@ def main():
                            lambda path: path.startswith("/data/") and not in_the_first_group(path))
             if arguments.figures:
                 figures(served.url, references)
-        except (Failed, play.Failed, devtools.DevToolsError, firefox.BidiError) as failure:
+        except (Failed, play.Failed, play.frames.Stuck, devtools.DevToolsError, firefox.BidiError) as failure:
             sys.exit(f"the page: {failure}")
     print("The page fits every screen, asks for it to be turned when upright, and says when files do not come.")
 

@@ -12,7 +12,8 @@ the sound held back until the first touch, the full screen, and the sound kept g
 scene. Then the page's own events: the back button stays in the game, and the page going out of sight closes
 it. Last it prints the browser's frame time, scene switch, sound and start-up download, beside the desktop's
 figures when given the bench. The browser is Chromium, spoken to over its DevTools, or Firefox, over its
-WebDriver BiDi.
+WebDriver BiDi. Its touches keep to the game's frames, not to the clock: a slow browser takes longer over them,
+and the hero walks as far.
 """
 
 import argparse
@@ -29,6 +30,7 @@ sys.path.insert(0, str(HERE.parents[1] / "scripts"))
 import devtools  # noqa: E402
 import figures  # noqa: E402
 import firefox  # noqa: E402
+import frames  # noqa: E402
 from png import Picture  # noqa: E402
 from read_only_folder import ServedInBackground  # noqa: E402
 from stored import stored_text  # noqa: E402
@@ -36,7 +38,6 @@ from stored import stored_text  # noqa: E402
 PLAY_AREA = (960, 640)
 # A phone of about 6 inches held sideways: the play area is letterboxed at the sides.
 PHONE = {"width": 844, "height": 390, "scale": 3}
-SECONDS_PER_FRAME = 1 / 24
 REFERENCES = HERE / "references.json"
 THUMB = (24, 16)  # blocks of 40 x 40 points
 # How far, in levels of 255, a block's colour may stray from the reference: clouds drift and notes fly.
@@ -53,8 +54,9 @@ HOME_SCENE = 16
 CASTLE_SCENE = 1
 
 CLOSE_BALLOON = (856, 100)
-# Each step: what it does, and its touches; a hold is a press kept for so many seconds, a walk out a press kept
-# until another scene shows (or so many seconds have passed), since a loaded machine may walk him slower.
+# Each step: what it does, and its touches. A wait and a hold last so many seconds of the game's time, counted
+# in its frames, so that a busy machine or a slow browser walks him as far as a quick one; a walk out is a press
+# kept until another scene shows (or so many seconds have passed).
 # The opening pans over the lands for as long as its loading takes, and a touch ends it.
 SKIP_OPENING = [("tap", 480, 80), ("wait", 1.5)]
 OPENING = [
@@ -114,6 +116,7 @@ class Screen:
         self.top = top + (height - PLAY_AREA[1] * self.scale) / 2
         webgl = page.evaluate("!!document.createElement('canvas').getContext('webgl')")
         self.tolerance = TOLERANCE if webgl else TOLERANCE_WITHOUT_WEBGL
+        self.timeline = frames.Timeline(page)
 
     def to_page(self, x, y):
         return self.left + x * self.scale, self.top + y * self.scale
@@ -123,39 +126,49 @@ class Screen:
         for step in steps:
             kind, *rest = step
             if kind == "wait":
-                time.sleep(rest[0])
+                self.timeline.run(frames.of_seconds(rest[0]))
             elif kind == "settle":
                 self.settle(since, rest[0])
             elif kind == "tap":
-                self.page.tap(*self.to_page(*rest))
+                self.timeline.tap(*self.to_page(*rest))
             elif kind == "hold":
                 x, y, seconds = rest
-                self.page.touch("touchStart", *self.to_page(x, y))
-                time.sleep(seconds)
-                self.page.touch("touchEnd", *self.to_page(x, y))
+                self.timeline.hold(*self.to_page(x, y), frames.of_seconds(seconds))
             elif kind == "walk out":
-                x, y, timeout = rest
-                self.page.touch("touchStart", *self.to_page(x, y))
-                due = time.monotonic() + timeout
-                while difference(self.thumbnail(), since) < ANOTHER_SCENE and time.monotonic() < due:
-                    time.sleep(0.25)
-                self.page.touch("touchEnd", *self.to_page(x, y))
+                x, y, seconds = rest
+                self.timeline.touch("touchStart", *self.to_page(x, y))
+                self.wait_for_another_scene(since, self.timeline.at + frames.of_seconds(seconds))
+                self.timeline.touch("touchEnd", *self.to_page(x, y))
 
-    def settle(self, since, timeout):
-        """Waits until another scene has come and its picture holds still, as it does once its balloon is open.
-        In a browser a scene may come late, since its files arrive by fetch, and the last picture stays."""
-        due = time.monotonic() + timeout
+    def wait_for_another_scene(self, since, until):
+        """Waits until another scene shows than the picture `since`, or the game has come to frame `until`, and
+        gives whether it came. In a browser a scene may come late, since its files arrive by fetch, and the last
+        picture stays while the game stands still for them."""
+        while difference(self.thumbnail(), since) < ANOTHER_SCENE:
+            self.timeline.catch_up()
+            if self.timeline.at >= until:
+                return False
+            self.timeline.run(frames.of_seconds(0.25))
+        return True
+
+    def settle(self, since, seconds):
+        """Waits until another scene has come and its picture holds still over half a second, as it does once
+        its balloon is open: both within so many seconds of the game's time."""
+        self.timeline.catch_up()
+        until = self.timeline.at + frames.of_seconds(seconds)
+        came = self.wait_for_another_scene(since, until)
         before = self.thumbnail()
-        while difference(before, since) < ANOTHER_SCENE and time.monotonic() < due:
-            time.sleep(0.25)
-            before = self.thumbnail()
-        while time.monotonic() < due:
-            time.sleep(0.5)
+        while came and self.timeline.at < until:
+            # Half a second of the game's time from the picture before, however long that picture took.
+            self.timeline.catch_up()
+            self.timeline.run(frames.of_seconds(0.5))
             now = self.thumbnail()
             if difference(now, before) < STILL:
+                self.timeline.catch_up()
                 return
             before = now
-        raise Failed(f"no other scene came and held still in {timeout} s")
+        keep_picture(self.page, "not settled")
+        raise Failed(f"no other scene came and held still in {seconds} s of the game's time")
 
     def thumbnail(self):
         """The play area as THUMB blocks of average colour."""
@@ -229,7 +242,10 @@ def wait_for_title(screen, references, timeout=120):
     while difference(screen.thumbnail(), references["title"]) > screen.tolerance:
         if time.monotonic() > due:
             raise Failed(f"the title did not show in {timeout} s")
-        screen.touch(SKIP_OPENING)
+        try:
+            screen.touch(SKIP_OPENING)
+        except frames.Stuck:
+            pass  # the game stands still while the title's pictures are on their way or being decoded
     check_look(screen, "title", references)
 
 
@@ -273,7 +289,7 @@ def play(url, references, found, browser_named):
         before_save = screen.thumbnail()
         screen.touch(SAVE)
         # The save is told done by the menu's Save button giving way; a second later the tab is closed.
-        time.sleep(1)
+        screen.timeline.run(frames.of_seconds(1))
         page.close()
 
         page = open_game(browser, url)
@@ -314,11 +330,13 @@ def check_sound_kept_going(page, since, found):
 def check_page_events(page, screen, references):
     print("- the back button stays in the game")
     where = page.evaluate("location.href")
-    count = len(figures.frame_times(page))
     page.evaluate("history.back()")
-    time.sleep(1)
-    if page.evaluate("location.href") != where or len(figures.frame_times(page)) <= count:
-        raise Failed("the back button left the game or stopped it")
+    try:
+        frames.run_to(page, frames.frames_run(page) + frames.of_seconds(0.5), patience=10)
+    except frames.Stuck:
+        raise Failed("the back button stopped the game")
+    if page.evaluate("location.href") != where:
+        raise Failed("the back button left the game")
     print("- the page out of sight closes the game, and a touch opens it again")
     records = {name: stored_text(page, name) for name in RECORDS}
     page.evaluate("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
@@ -346,11 +364,11 @@ def touched(touches):
     for kind, *rest in touches:
         if kind in ("wait", "settle"):
             # The desktop's scenes come at once; three seconds let a balloon open.
-            commands.append(f"frames {round((rest[0] if kind == 'wait' else 3) / SECONDS_PER_FRAME)}")
+            commands.append(f"frames {frames.of_seconds(rest[0] if kind == 'wait' else 3)}")
         elif kind == "tap":
             commands.append(f"tap {rest[0]} {rest[1]}")
         else:
-            commands += [f"press {rest[0]} {rest[1]}", f"frames {round(rest[2] / SECONDS_PER_FRAME)}", "release"]
+            commands += [f"press {rest[0]} {rest[1]}", f"frames {frames.of_seconds(rest[2])}", "release"]
     return commands
 
 
@@ -392,7 +410,7 @@ def main():
     with ServedInBackground(arguments.folder) as server:
         try:
             play(server.url, references, found, arguments.browser)
-        except (Failed, devtools.DevToolsError, firefox.BidiError) as failure:
+        except (Failed, frames.Stuck, devtools.DevToolsError, firefox.BidiError) as failure:
             sys.exit(f"the game in {arguments.browser}: {failure}")
     print(f"The opening played by touch in {arguments.browser}, and the saved game survived the tab.\n")
     figures.print_beside(found, figures.desktop_figures(arguments.bench) if arguments.bench else {})

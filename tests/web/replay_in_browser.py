@@ -9,11 +9,12 @@ from, the seed of the game's dice, and frame by frame every touch and now and th
 place. WEB_BUILD is the browser build, configured with -DZELVANE_WEB_TOUR=ON: the game with calls for tests.
 
 It opens the test build's game at `?replay=SEED`, under the frame lock, on a page of the play area's size, the
-one that the recording's touches were made for. It writes the records into the browser's storage and opens the game anew, as a
-player coming back would, on them. Then, step by step, it runs the game to the step's frame and either
-compares the scene and the hero's place with the desktop's or sends the touch by Input.dispatchTouchEvent and
-waits until the game has taken its pointer events. Last it compares the records in IndexedDB with those the
-desktop wrote. On a difference it says between which checkpoints the two runs parted.
+one that the recording's touches were made for, and with no mouse, as on a phone. It writes the records into the
+browser's storage and opens the game anew, as a player coming back would, on them. Then, step by step, it runs
+the game to the step's frame and either compares the scene and the hero's place with the desktop's or sends the
+touch by Input.dispatchTouchEvent and waits until the game has taken its pointer events. Last it compares the
+records in IndexedDB with those the desktop wrote. On a difference it says between which checkpoints the two
+runs parted.
 """
 
 import argparse
@@ -38,6 +39,16 @@ TOUCHES = {"start": "touchStart", "move": "touchMove", "end": "touchEnd"}
 # How long the game may take to reach a frame or to take a touch, however busy the machine.
 PATIENCE_MS = 20000
 PICTURE_EVERY = 6  # checkpoints
+# A phone has no mouse, but headless Chromium keeps one at the page's corner, and some of its versions move it
+# onto the page when the page goes to the full screen. SDL takes a mouse coming onto the page for a move: a
+# pointer event that no touch made, which the desktop's game never had. Only a mouse's own events are held
+# back: one that a touch makes, as a browser does after a tap that the game did not claim, still reaches the
+# game, and the replay fails on it.
+NO_MOUSE = """
+  for (const kind of ['mousedown', 'mousemove', 'mouseup', 'mouseenter', 'mouseleave', 'mouseover', 'mouseout'])
+    window.addEventListener(kind, (event) => {
+      if (!(event.sourceCapabilities && event.sourceCapabilities.firesTouchEvents)) event.stopImmediatePropagation();
+    }, true);"""
 
 
 class Parted(Exception):
@@ -97,6 +108,7 @@ def run_to(page, frame, routed, wait):
 
 def open_replay(browser, url):
     page = browser.open_page(*PAGE, touch=True, scale=1)
+    page.add_script(NO_MOUSE)
     page.go(url)
     # The game's calls are there before its code has been compiled, and throw if called so soon; a loaded
     # machine leaves the page that long.

@@ -168,6 +168,10 @@ class Page:
         self.call("Runtime.enable")
         self.mobile = touch
         self.resize(width, height, scale)
+        # A phone's processor is slower than this machine's: CHROMIUM_SLOWDOWN slows each page's so many times.
+        slowdown = float(os.environ.get("CHROMIUM_SLOWDOWN") or 1)
+        if slowdown != 1:
+            self.call("Emulation.setCPUThrottlingRate", rate=slowdown)
         if touch:
             self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 

@@ -1,6 +1,7 @@
 // Put into the page before its own scripts: how long each callback of the page's refresh takes, which is
 // where the game's frames run, and whether it drew, so that the harness can read the frame time, the stalls
-// of a scene switch and the pictures shown a second. The page keeps its own account of the sound.
+// of a scene switch and the pictures shown a second; and the game's frame when each touch came. The page keeps
+// its own account of the sound.
 (() => {
   const frames = (window.zelvaneFrames = []);
   // The game draws with WebGL, or where a browser has none, lays a picture drawn on the processor.
@@ -14,6 +15,18 @@
       return draw.apply(this, call);
     };
   }
+  // How many touches have reached the page, and the game's count of frames when the last did: the game takes a
+  // touch before its next frame, so a harness that counts its waits from there keeps to the game's time however
+  // late a busy machine brings the touch.
+  const touched = (window.zelvaneTouched = {count: 0, frame: 0});
+  for (const kind of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+    window.addEventListener(kind, (event) => {
+      if (event.pointerType != "touch") return;
+      touched.count += 1;
+      touched.frame = (window.Module && Module.framesRun) || 0;
+    }, true);
+  }
+
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((time) => {

@@ -38,6 +38,9 @@ EM_JS(void, sayLoading, (bool loading), { Module.setStatus(loading ? "Loading" :
 // While the page asks the player for something first, to turn the screen or to touch for a file that did not
 // come, the game stands still, and then goes on from where it stood.
 EM_JS(bool, pageHoldsGame, (), { return Module.holdsGame(); });
+// How many frames the game has run, for whatever goes by the game's own time rather than the clock: a test
+// that touches at a frame and holds for so many leaves the hero where it would on any browser, however slow.
+EM_JS(void, tellFramesRun, (int frames), { Module.framesRun = frames; });
 
 // All that lasts from one refresh of the page to the next.
 struct Host {
@@ -147,6 +150,7 @@ void runDueFrames(Host& host) {
   // As the driver does, the clock then stands at the frame's end for the touches that come before the next.
   if (web::frameLock().on) setClock(host.platform);
   if (frames == 0) return;
+  tellFramesRun(host.platform.display.frameCount());
   host.undrawn = drawsFirst || Clock::now() - began > heavyFrames;
   if (!host.undrawn) drawnWhole(host);
 }
