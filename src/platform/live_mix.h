@@ -20,7 +20,7 @@ class LiveMix {
   // hitch that the game makes up for (FramePacer) and a refresh or two beyond it. Past it the game has stood
   // still, and its sound stands still with it; when frames come again, it takes up every channel where they
   // have it, as the game goes on from where it stood.
-  static constexpr int longestLead = 3 * samplesPerSecond / 10;
+  static constexpr int longestLead = 8 * samplesPerSecond / 10;
   // A channel heard further behind the frames than this, as before a browser lets its output start, makes
   // the mix take every channel where the frames have it, and run in step with them from there.
   static constexpr int farBehind = samplesPerSecond / 4;
