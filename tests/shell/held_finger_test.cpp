@@ -42,6 +42,10 @@ constexpr Way ways[] = {
     {Home, {808, 96}, {920, 320}, Castle},            // down from the Feard king's stair, past the bush
     {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
     {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
+    {Feard9,
+     {168, 96},
+     {480, 600},
+     Feard8},  // out of the stair's nook, down past a column's plinth to the stair
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
@@ -92,6 +96,9 @@ constexpr Talk talks[] = {
     {Relaxia1, {480, 256}, {795, 153}, 327},   // from the pillow, past the welcome board
     {Relaxia4, {480, 560}, {829, 473}, 341},   // from the stair, along the stones
     {Oracle, {880, 544}, {828, 181}, 432},     // up the east path, past a poplar and a rose bush
+    {Oracle, {240, 216}, {828, 181}, 432},     // from the cave, under the wood behind the temple
+    {Numerica1, {80, 320}, {821, 551}, 256},   // from the west door, behind the middle gun
+    {School, {480, 80}, {856, 107}, 43},       // in from Happid, along under the bushes to the shadow house
     {Part2, {480, 80}, {354, 71}, 165},        // out of the dacos door, behind its post
     {Feard8, {272, 312}, {666, 281}, 237},     // from the stairs, past a candelabra, to the singer
     {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
@@ -100,6 +107,10 @@ constexpr Talk talks[] = {
     {Feard8, {880, 400}, {666, 281}, 237},   // from the maze, close by a candelabra's low foot, to the singer
     {Feard9, {168, 96}, {471, 115}, 243},    // out of the stair's nook, along the wall, behind an armrest
     {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
+    {Relaxia2,
+     {80, 320},
+     {885, 537},
+     330},  // from the landing, along the spring's low rim, to the lower Relaxian
 };
 
 void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }
@@ -108,6 +119,7 @@ class HeldOnSomeone : public Hand, public testing::WithParamInterface<Talk> {};
 
 TEST_P(HeldOnSomeone, TakesHimToTalk) {
   const Talk& talk = GetParam();
+  world().musictest = true;  // past the first song, when the school yard's shadow house has come
   enter(talk.scene, talk.arrival);
   EXPECT_TRUE(hold(talk.finger, [this] { return balloon() != 0; }))
       << "from " << talk.arrival << " he stopped at " << place();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <ranges>
 #include <utility>
@@ -8,6 +9,9 @@
 
 #include "bench/tour.h"
 #include "platform/sdl/camera.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/images.h"
+#include "platform/sdl/lay.h"
 
 namespace zv::bench {
 namespace {
@@ -91,6 +95,53 @@ void fullScreenShade(benchmark::State& state) {
   state.SetLabel("aim: the shade about as quick as the opaque fill");
 }
 BENCHMARK(fullScreenShade)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zv::bench
+
+namespace zv::bench {
+namespace {
+
+// A see-through picture over the whole screen made fainter, as a screen's static of scan lines over mostly
+// clear pixels, laid by the game beside SDL's blend of it and an opaque copy of the same size: the laying
+// should cost about what the shade does.
+void faintPicture(benchmark::State& state) {
+  const auto [width, height] = sdl::playAreaAt(pixelsPerPoint);
+  const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+  const sdl::Surface lines(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t pixel = y % 16 < 3 ? 0x38ffffff : 0;
+    std::ranges::fill(sdl::pixelRow(*lines, y), pixel);
+  }
+  sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  const sdl::Texture texture(SDL_CreateTextureFromSurface(renderer.get(), lines.get()));
+  const SDL_Rect whole{0, 0, width, height};
+  const auto timeOf = [&](const auto& draw) {
+    std::vector<double> times;
+    for (int repeat = 0; repeat < 20; ++repeat) {
+      times.push_back(millisecondsOf([&] {
+        draw();
+        SDL_RenderFlush(renderer.get());
+      }));
+    }
+    return std::ranges::min(times);
+  };
+  const auto bySdl = [&](SDL_BlendMode mode, Uint8 opacity) {
+    return [&, mode, opacity] {
+      SDL_SetTextureBlendMode(texture.get(), mode);
+      SDL_SetTextureAlphaMod(texture.get(), opacity);
+      SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    };
+  };
+  constexpr Uint8 faintness = 89;
+  for (auto _ : state) {
+    state.counters["laid_ms"] = timeOf([&] { sdl::lay(*screen, *lines, {0, 0}, whole, faintness); });
+    state.counters["sdl_blend_ms"] = timeOf(bySdl(SDL_BLENDMODE_BLEND, faintness));
+    state.counters["opaque_ms"] = timeOf(bySdl(SDL_BLENDMODE_NONE, SDL_ALPHA_OPAQUE));
+  }
+  state.SetLabel("aim: laid about as quick as a shade of the screen");
+}
+BENCHMARK(faintPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zv::bench

@@ -3,11 +3,12 @@
 namespace zv {
 namespace {
 
-// The spring lies below the middle of the plaza and no wider than the gap between the ways that cross the
-// hub: the way from the landing to the cave runs clear above it, and the ways from either side down to the
-// far stairs below it.
-constexpr Point spring{480, 396};
-constexpr double springScale = 0.7;
+// The spring is a low, wide pool below the middle of the plaza, between the ways that cross the hub: the way
+// from the landing to the cave runs clear above it, and the ways from either side down to the far stairs
+// pass by its ends.
+constexpr Point spring{480, 424};
+constexpr Point bowlTop{0, -19};
+constexpr double duckSize = 0.7;  // the ducks of the mud bath's big pool, small on this one
 
 }  // namespace
 
@@ -17,12 +18,15 @@ void relaxia2::sceneset() {
   show("relaxia2bg"_art);
   addCharacter(Relaxian, {{.balloon = 333_balloon, .when = won}, {.balloon = 329_balloon, .when = notWon}});
   addWalls("relaxia2obj"_art);
-  show("relaxia2spout"_art, spring + Point{0, -30} * springScale);
-  show("r6duck"_art, spring + Point{-70, 12} * springScale);
-  show("r6duck"_art, spring + Point{80, -14} * springScale).gotoAndPlay(25);
-  show("relaxiasteam"_art, spring + Point{-44, -16} * springScale);
-  show("relaxiasteam"_art, spring + Point{48, 10} * springScale).gotoAndPlay(19);
-  show("relaxiabubbles"_art, spring + Point{-80, -10} * springScale).gotoAndPlay(9);
+  show("relaxia2spout"_art, spring + bowlTop);
+  for (const auto& [place, frame] : {std::pair{Point{-26, 4}, 1}, {Point{28, -3}, 25}}) {
+    Clip& duck = show("r6duck"_art, spring + place);
+    duck.scaleX = duck.scaleY = duckSize;
+    duck.gotoAndPlay(frame);
+  }
+  show("relaxiasteam"_art, spring + Point{-22, -6});
+  show("relaxiasteam"_art, spring + Point{24, 2}).gotoAndPlay(19);
+  show("relaxiabubbles"_art, spring + Point{-34, -2}).gotoAndPlay(9);
   addPlayer();
   // The lower Relaxian stands in front of him.
   addCharacter(Relaxian2, {{.balloon = 332_balloon, .when = won}, {.balloon = 330_balloon, .when = notWon}});

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/sdl/lay.h"
 #include "platform/sdl/shade.h"
 
 namespace zv::sdl {
@@ -139,6 +140,17 @@ void fillUpright(const Target& target, std::uint32_t pixel, PixelSize size, cons
                                           channel(0, stamp.colour.blue), alpha});
 }
 
+// A see-through copy, upright, unflipped, untinted and at the picture's own size, laid on the target's pixels
+// where the game can reach them.
+bool layUpright(const Target& target, SDL_Texture& texture, const Stamp& stamp) {
+  const Matrix& m = stamp.matrix;
+  if (m.a < 0 || m.d < 0 || stamp.colour != Colour::hex(0xffffff)) return false;
+  const PixelSize size = sizeOf(texture);
+  const SDL_Rect place = placeUpright(stamp, size);
+  return place.w == size.width && place.h == size.height &&
+         target.lay(texture, {place.x, place.y}, opacity(stamp.alpha));
+}
+
 void copyTurned(SDL_Renderer& target, SDL_Texture& texture, const Stamp& stamp) {
   const Matrix& m = stamp.matrix;
   const Point half{stamp.box.width() * std::hypot(m.a, m.b) / 2,
@@ -175,6 +187,7 @@ void copy(const Target& on, const Fetched& image, const Stamp& stamp) {
   SDL_SetTextureAlphaMod(&texture, opacity(stamp.alpha));
   const bool coversAll = upright && stamp.alpha >= 1 && !hasTransparency(texture);
   SDL_SetTextureBlendMode(&texture, coversAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (upright && !coversAll && layUpright(on, texture, stamp)) return;
   if (upright) {
     copyUpright(target, image, stamp);
   } else if (nearly(m.a * m.c + m.b * m.d, 0)) {
@@ -291,6 +304,25 @@ void Target::fill(const SDL_Rect& box, SDL_Color colour) const {
                              colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(&renderer, colour.r, colour.g, colour.b, colour.a);
   SDL_RenderFillRect(&renderer, &box);
+}
+
+bool Target::lay(SDL_Texture& picture, SDL_Point at, Uint8 opacity) const {
+  Uint32 kind = 0;
+  PixelSize size;
+  SDL_QueryTexture(&picture, &kind, nullptr, &size.width, &size.height);
+  // Only what is laid is opened: SDL blends a texture that has been opened by other sums, a shade apart.
+  if (!pixels || opacity == SDL_ALPHA_OPAQUE || kind != SDL_PIXELFORMAT_ARGB8888) return false;
+  void* laid = nullptr;
+  int pitch = 0;
+  // Only a texture that the game may write is open to reading; the rest are left to SDL.
+  if (SDL_LockTexture(&picture, nullptr, &laid, &pitch) != 0) return false;
+  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(laid, size.width, size.height, 32, pitch, kind));
+  SDL_UnlockTexture(&picture);
+  if (!view) return false;
+  // What the renderer was asked to draw below must be there first.
+  SDL_RenderFlush(&renderer);
+  SDL_Surface* screen = pixels();
+  return screen && sdl::lay(*screen, *view, at, drawable(renderer), opacity);
 }
 
 }  // namespace zv::sdl

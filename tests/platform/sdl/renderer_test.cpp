@@ -10,6 +10,7 @@
 #include "platform/clip.h"
 #include "platform/display.h"
 #include "platform/sdl/camera.h"
+#include "platform/sdl/images.h"
 #include "platform/temporary_folder.h"
 
 namespace zv::sdl {
@@ -197,6 +198,32 @@ TEST_F(RendererTest, AlphaAndTintBelongToOneClipAndNotToItsPicture) {
   EXPECT_THAT(camera->pixel(210, 10), Near(red));
 }
 
+// Where the processor draws, the game lays a faint see-through picture itself: over what is drawn before it,
+// cut by the screen's edge and by a mask, it must come out as SDL draws it.
+TEST_F(RendererTest, AFaintPictureIsLaidAsSdlBlendsItWhereverItIsCut) {
+  add("paper", {300, 0});
+  add("disc", {20, 100}).alpha = 0.4;  // cut by the left edge
+  Clip& masked = add("disc", {300, 100});
+  masked.alpha = 0.7;
+  masked.setMask(&add("flag", {280, 80}));
+  add("disc", {100, 300}).alpha = 0.3;                // over a black screen
+  const PixelSize size = playAreaAt(pixelsPerPoint);  // where pictures are drawn at their own size
+  Camera& laying = shoot(size);
+  const Surface picture(
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
+  Handle<SDL_Renderer, SDL_DestroyRenderer> bySdl(SDL_CreateSoftwareRenderer(picture.get()));
+  Renderer({*bySdl, {}}, library).draw(display.stage);
+  SDL_RenderFlush(bySdl.get());
+  int differing = 0;
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      differing += laying.pixel(x, y) != Colour::hex(pixelRow(*picture, y)[x]);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_THAT(laying.pixel(40, 200), Near(Colour::hex(0x666666)));
+}
+
 TEST_F(RendererTest, WhiteOnWhiteLeavesNoFringe) {
   add("paper");
   Clip& disc = add("disc", {100, 100});
@@ -296,6 +323,12 @@ TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByAQuarter
     Renderer& renderer = camera.emplace(library, playAreaAt(1), budget).renderer();
     Clip& counter = add("counter");
     for (std::size_t frame = 0; frame < 2 * frames; ++frame, display.runFrame()) renderer.draw(display.stage);
+    // The next frame may still be decoding beside the game; it is held once a draw finds it done.
+    const auto waited = std::chrono::steady_clock::now();
+    while (renderer.textures().bytesHeld() < least && std::chrono::steady_clock::now() - waited < 10s) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      renderer.draw(display.stage);
+    }
     EXPECT_GE(renderer.textures().bytesHeld(), least) << budget;
     EXPECT_LE(renderer.textures().bytesHeld(), most) << budget;
 
