@@ -10,8 +10,8 @@ const quantaPerAccount = 16;
 class Output extends AudioWorkletProcessor {
   constructor({ processorOptions: { memory, ring, length, marks } }) {
     super();
-    this.words = new Int32Array(memory, ring, 6 + 2 * marks);
-    this.samples = new Float32Array(memory, ring + 4 * (6 + 2 * marks), 2 * length);
+    this.words = new Int32Array(memory, ring, 5 + 2 * marks);
+    this.samples = new Float32Array(memory, ring + 4 * (5 + 2 * marks), 2 * length);
     this.mask = length - 1;
     this.marks = marks;
     this.seen = 0; // marks told of
@@ -43,13 +43,12 @@ class Output extends AudioWorkletProcessor {
     this.started ||= written !== 0;
     if (this.started && ready < left.length) {
       this.news.late.push([time(read + ready), left.length - ready]);
-      Atomics.add(this.words, 5, 1); // which the sound's thread takes for a sign to keep further ahead
+      Atomics.add(this.words, 4, 1); // which the sound's thread takes for a sign to keep further ahead
     }
     if (this.started && !loud) this.news.silent.push(currentTime);
     this.tellHeard(read + ready, time);
     if (++this.news.quanta === quantaPerAccount) {
-      this.port.postMessage({ at: currentTime, lead: Atomics.load(this.words, 3), stood: Atomics.load(this.words, 4),
-                              ...this.news });
+      this.port.postMessage({ at: currentTime, lead: Atomics.load(this.words, 3), ...this.news });
       this.news = this.fresh();
     }
     return true;
@@ -61,9 +60,9 @@ class Output extends AudioWorkletProcessor {
     this.seen = Math.max(this.seen, marked - this.marks);
     for (; this.seen < marked; ++this.seen) {
       const slot = this.seen % this.marks;
-      const at = this.words[6 + this.marks + slot];
+      const at = this.words[5 + this.marks + slot];
       if (((at - end) | 0) >= 0) break;
-      this.news.heard.push([this.words[6 + slot], time(at)]);
+      this.news.heard.push([this.words[5 + slot], time(at)]);
     }
   }
 }

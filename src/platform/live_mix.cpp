@@ -26,10 +26,12 @@ bool has(const Heads& heads, int channel) {
 }  // namespace
 
 // Where the mix and the frames have both played on, the channel is as far from the frame's as the mix has
-// run ahead since it started, to the sample; any other place is one that the game moved it to.
+// run ahead since it started, to the sample, or at its end if the mix got there first; any other place is
+// one that the game moved it to.
 bool LiveMix::inStep(const Heard& heard, const Playhead& said) const {
+  const std::int64_t ahead = lead_ - heard.leadAtStart;
   return heard.head.sound == said.sound &&
-         leftToPlay(said) - leftToPlay(heard.head) == lead_ - heard.leadAtStart;
+         std::max<std::int64_t>(leftToPlay(said) - ahead, 0) == leftToPlay(heard.head);
 }
 
 int LiveMix::lead() const {
@@ -37,14 +39,13 @@ int LiveMix::lead() const {
   const auto earliest = std::min_element(
       heard_.begin(), heard_.end(),
       [](const Heard& one, const Heard& other) { return one.leadAtStart < other.leadAtStart; });
-  return lead_ - earliest->leadAtStart;
+  return static_cast<int>(std::min<std::int64_t>(lead_ - earliest->leadAtStart, INT32_MAX));
 }
 
 void LiveMix::follow(const std::vector<Playhead>& frame) {
   const bool farBehindSome =
       std::ranges::any_of(heard_, [&](const Heard& each) { return lead_ - each.leadAtStart < -farBehind; });
-  if (standing_ || farBehindSome) heard_.clear();
-  standing_ = false;
+  if (farBehindSome) heard_.clear();
   if (heard_.empty()) lead_ = 0;
   std::vector<Heard>& heard = following_;
   heard.clear();
@@ -58,7 +59,7 @@ void LiveMix::follow(const std::vector<Playhead>& frame) {
   // A channel gone from the frame that ended of itself there is heard to its end, which the mix may not
   // have reached yet; a stopped one fades out.
   for (const Heard& own : heard_) {
-    if (has(frame, own.head.channel)) continue;
+    if (has(frame, own.head.channel) || own.head.timesLeft == 0) continue;
     const auto said = std::ranges::find(said_, own.head.channel, &Playhead::channel);
     if (said == said_.end() || endedOfItself(*said)) heard.push_back(own);
   }
@@ -68,13 +69,12 @@ void LiveMix::follow(const std::vector<Playhead>& frame) {
 }
 
 const Wave& LiveMix::next(int samples) {
-  standing_ = standing_ || lead() >= longestLead;
-  if (standing_) return mixer_.mix({}, samples);
   heads_.clear();
-  for (const Heard& each : heard_) heads_.push_back(each.head);
+  for (const Heard& each : heard_) {
+    if (each.head.timesLeft > 0) heads_.push_back(each.head);
+  }
   const Wave& mixed = mixer_.mix(heads_, samples);
   for (Heard& each : heard_) each.head.advance(samples);
-  std::erase_if(heard_, [](const Heard& each) { return each.head.timesLeft == 0; });
   lead_ += samples;
   return mixed;
 }

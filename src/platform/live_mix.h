@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/mixer.h"
@@ -13,14 +14,12 @@ namespace zv {
 // each frame it takes what is new: channels started, stopped and changed in volume, and a channel that the
 // game has moved elsewhere than where it was heard. A channel is heard ahead of the game's frames, or behind
 // them, by what the mix has run ahead or behind them since the channel started: within a refresh or two
-// while the game keeps time, and more for every time that it stood still and went on from there.
+// while the game keeps time, and more for every time that it stood still and went on from there. While the
+// game stands still, as for a scene's pictures, its music plays on, as a player expects of music, and
+// whatever a frame starts is heard when that frame comes; a clock kept to the music reads where it is heard
+// (`Channel::heardPosition`).
 class LiveMix {
  public:
-  // A channel is heard ahead of the game's frames by no more than this, which is longer than the longest
-  // hitch that the game makes up for (FramePacer) and a refresh or two beyond it. Past it the game has stood
-  // still, and its sound stands still with it; when frames come again, it takes up every channel where they
-  // have it, as the game goes on from where it stood.
-  static constexpr int longestLead = 8 * samplesPerSecond / 10;
   // A channel heard further behind the frames than this, as before a browser lets its output start, makes
   // the mix take every channel where the frames have it, and run in step with them from there.
   static constexpr int farBehind = samplesPerSecond / 4;
@@ -35,14 +34,14 @@ class LiveMix {
   // How far ahead of the game's frames the channel furthest ahead of them is heard, in samples; 0 when none
   // plays.
   int lead() const;
-  // Whether the mix stands still for frames that have not come.
-  bool standing() const { return standing_; }
+  // Where each channel under way stood at the start of the last `next`.
+  const std::vector<Playhead>& heads() const { return heads_; }
 
  private:
   Mixer mixer_;
   struct Heard {
-    Playhead head;  // where the mix has got to
-    int leadAtStart = 0;
+    Playhead head;  // where the mix has got to; kept after its end while the frames still have it
+    std::int64_t leadAtStart = 0;
   };
   bool inStep(const Heard& heard, const Playhead& said) const;
 
@@ -51,8 +50,8 @@ class LiveMix {
   std::vector<Heard> heard_;
   std::vector<Heard> following_;
   std::vector<Playhead> said_;  // as the last frame had them
-  int lead_ = 0;                // of the mix over the game's frames, in samples
-  bool standing_ = false;
+  // Of the mix over the game's frames, in samples; while the page is hidden the music plays on for hours.
+  std::int64_t lead_ = 0;
   std::vector<Playhead> heads_;  // of the mix in hand
 };
 

@@ -62,6 +62,21 @@ TEST_F(AudioTest, WrapsToItsOffsetAndEndsOnceAfterTheLastRepeatEvenWhenMuted) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(AudioTest, AChannelIsHeardWhereTheOutputSaysOrElseWhereItsFramesHaveIt) {
+  Channel loop = audio.play(drone);
+  Channel effect = audio.play(tone);
+  frames(2);
+  EXPECT_EQ(loop.heardPosition(), loop.position());
+  Playhead heard = audio.channels().front();
+  heard.sample = 2400;
+  audio.hear({heard});
+  frames(1);
+  EXPECT_DOUBLE_EQ(loop.heardPosition(), 50);
+  EXPECT_DOUBLE_EQ(effect.heardPosition(), effect.position());
+  audio.hear({});
+  EXPECT_DOUBLE_EQ(loop.heardPosition(), loop.position());
+}
+
 TEST_F(AudioTest, AChannelStoppedByAnotherEndingInTheSameFrameNeverEnds) {
   Channel first = audio.play(tone);
   Channel second = audio.play(tone);
@@ -271,24 +286,25 @@ TEST_F(LiveMixTest, AStoppedChannelFadesAtOnceAndANewVolumeIsHeardAtOnce) {
   EXPECT_EQ(heard.back().peak(), 0);
 }
 
-TEST_F(LiveMixTest, StandsStillFarAheadOfTheFramesAndTakesUpWhereTheyHaveGotWhenTheyCome) {
+// The page stands still, as for a scene's pictures, far longer than a hitch that the game makes up for.
+TEST_F(LiveMixTest, MusicPlaysOnWhileTheFramesStandStillAndIsNotTakenBackWhenTheyCome) {
+  const int stall = samplesPerSecond * 2 / block;
   audio.play(drone);
+  Channel song = audio.play(tone);  // a tenth of a second, over before the frames come again
   bunch(1);
-  const int played = (LiveMix::longestLead + samplesPerFrame) / block + 1;
-  hear(played + 5);
-  EXPECT_GT(heard[played * block - 1].peak(), 0);
-  EXPECT_EQ(heard.back().peak(), 0);
-  const std::size_t stood = heard.size();
+  hear(stall);
+  EXPECT_GT(heard.back().peak(), 0) << "the drone plays on";
   bunch(1);
+  const std::size_t after = heard.size();
   hear(3);
-  // Faded in where the second frame has it, and on from there.
-  EXPECT_TRUE(heardOnFrom(samplesPerFrame + block, stood + block, 480000));
+  EXPECT_TRUE(heardOnFrom(stall * block, after, 480000)) << "from where it was heard, the song not again";
+  EXPECT_TRUE(song.playing()) << "by the frames, which it is behind";
 }
 
 TEST_F(LiveMixTest, ASoundStartedAfterTheGameLostTimeIsNotHeldForIt) {
   Channel theme = audio.play(drone);
   bunch(1);
-  hear(LiveMix::longestLead / block - 5);  // the frames stand still for most of the longest lead
+  hear(samplesPerSecond / block);  // the frames stand still for a second
   theme.stop();
   audio.play(tone, {.times = 99});
   bunch(1);

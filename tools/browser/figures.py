@@ -24,22 +24,18 @@ def frame_times(page, since=0):
 def sound_gaps(page, since):
     """The quanta of 128 samples that the browser's audio thread played from `since` ms after the page opened,
     those for which the game's sound had not been mixed in time, which are heard as a gap, and those that were all
-    silence; the most that one lacked, in ms; and how many times the mix stood still, faded out, for frames that
-    did not come."""
+    silence; and the most that one lacked, in ms."""
     played = page.evaluate(f"{SPEAKER}.quanta.filter(([at]) => at >= {since}).reduce((sum, [, n]) => sum + n, 0)")
     late = page.evaluate(f"{SPEAKER}.late.filter(([at]) => at >= {since}).map(([, missing]) => missing)")
     silent = page.evaluate(f"{SPEAKER}.silent.filter((at) => at >= {since}).length")
-    stood = page.evaluate(f"{SPEAKER}.stood.filter((at) => at >= {since}).length")
     return {"buffers": played, "length": QUANTUM_MS, "late": len(late), "silent": silent,
-            "latest": max(late, default=0) / 48, "stood": stood}
+            "latest": max(late, default=0) / 48}
 
 
 def sound_broke(gaps):
-    """Whether the sound broke of itself: the browser found the ring short, or the sound fell silent while the
-    game ran on. Where the game stood still for longer than its sound runs ahead of it, waiting for pictures on
-    a busy machine, its sound stood still with it, which the gaps count apart and which is the game's pause and
-    not the sound's."""
-    return gaps["late"] > 0 or (gaps["silent"] > 0 and gaps["stood"] == 0)
+    """Whether the sound broke: the browser found the ring short, or the sound fell silent. The music plays on
+    while the game stands still for its pictures, so neither is the game's own pause."""
+    return gaps["late"] > 0 or gaps["silent"] > 0
 
 
 def sound_lags(page, since):
@@ -67,8 +63,7 @@ def lag_figure(lags):
 def gaps_figure(gaps):
     """The quanta late and silent, in words."""
     return (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} quanta of {gaps['length']:.1f} ms"
-            + (f", short by {gaps['latest']:.1f} ms at worst" if gaps["late"] else "")
-            + f", stood still {gaps['stood']} times for frames")
+            + (f", short by {gaps['latest']:.1f} ms at worst" if gaps["late"] else ""))
 
 
 def longest_between_pictures(page, since):

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/clip.h"
 #include "platform/data_error.h"
@@ -130,6 +131,13 @@ void setClock(Platform& platform) {
                           : static_cast<std::int64_t>(SDL_GetTicks64()));
 }
 
+// A battle's beat clock keeps to the music where the output has got to in it; under the frame lock, to the
+// frames, so that a replay runs as it ran.
+void hearOutput(Host& host) {
+  static const std::vector<Playhead> byTheFrames;
+  host.platform.audio.hear(web::frameLock().on ? byTheFrames : host.speaker.heard());
+}
+
 void runDueFrames(Host& host) {
   if (pageHoldsGame()) {
     host.held = true;
@@ -148,6 +156,7 @@ void runDueFrames(Host& host) {
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
     const double frameBegan = emscripten_get_now();
     setClock(host.platform);
+    hearOutput(host);
     host.platform.runFrame();
     host.speaker.play(host.platform.audio, host.platform.display.frameCount(), frameBegan);
   }

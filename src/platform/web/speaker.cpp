@@ -16,12 +16,12 @@
 namespace zv::web {
 namespace {
 
-// The mix is made this much at a time, as short as a fade in or out allows: 8 ms.
-constexpr int block = 384;
-// and kept this far ahead of what the browser has taken: enough for the sound's thread to be woken a little
-// late, and no more, since a frame's sound is heard after it. Where the browser finds the ring short, as on
-// a busy machine, the mix keeps further ahead, a block at a time up to the longest, and comes back a block
-// after each while that the ring has not run short. It starts half way, while the page is at its busiest.
+constexpr std::uint32_t block = SampleRing::block;
+// The mix is kept this far ahead of what the browser has taken: enough for the sound's thread to be woken a
+// little late, and no more, since a frame's sound is heard after it. Where the browser finds the ring short,
+// as on a busy machine, the mix keeps further ahead, a block at a time up to the longest, and comes back a
+// block after each while that the ring has not run short. It starts half way, while the page is at its
+// busiest.
 constexpr std::uint32_t leastAhead = 2 * block;
 constexpr std::uint32_t mostAhead = 6 * block;
 constexpr std::uint32_t steadyBlocks = 5 * samplesPerSecond / block;
@@ -30,7 +30,12 @@ constexpr std::uint32_t steadyBlocks = 5 * samplesPerSecond / block;
 constexpr double longestSleepMs = 8;
 
 static_assert(mostAhead + block <= SampleRing::length);
-static_assert(offsetof(SampleRing, samples) == 4 * (6 + 2 * SampleRing::marks), "the script's layout");
+// The browser's output has stopped when it has taken nothing for this long.
+constexpr double outputStillMs = 500;
+
+static_assert(offsetof(SampleRing, samples) == 4 * (5 + 2 * SampleRing::marks), "the script's layout");
+static_assert(SampleRing::blocksKept * block > mostAhead + 4 * samplesPerSecond / 10,
+              "a block's record lasts long after the browser plays it");
 
 // clang-format off
 EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
@@ -51,13 +56,11 @@ EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
   const speaker = Module.speaker = {
     context: context,
     began: new Map(),  // frame number to the page's time at its start, until it is heard
-    heard: [],         // [the frame's start, when its first sound reached the output], in the page's ms
+    heard: [],         // [the frame's start, when its first sound reached the output, in the page's ms; its number]
     late: [],          // [when, how many samples the ring lacked]
     silent: [],        // when a quantum of 128 samples was all silence
     quanta: [],        // [when, how many were played] at each account
     leads: [],         // [when, how far in ms the mix ran ahead of the frames] at each account
-    stood: [],         // when the mix stood still for frames that did not come
-    timesStood: 0,
   };
   // When a sample that the output took at `time` reaches the ear, in the page's ms.
   const pageTime = (time) => {
@@ -67,13 +70,11 @@ EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
   speaker.account = ({data}) => {
     keep(speaker.quanta, [pageTime(data.at), data.quanta]);
     keep(speaker.leads, [pageTime(data.at), data.lead / 48]);
-    if (data.stood > speaker.timesStood) keep(speaker.stood, pageTime(data.at));
-    speaker.timesStood = data.stood;
     for (const [time, missing] of data.late) keep(speaker.late, [pageTime(time), missing]);
     for (const time of data.silent) keep(speaker.silent, pageTime(time));
     for (const [frame, time] of data.heard) {
       if (!speaker.began.has(frame)) continue;
-      keep(speaker.heard, [speaker.began.get(frame), pageTime(time)]);
+      keep(speaker.heard, [speaker.began.get(frame), pageTime(time), frame]);
       speaker.began.delete(frame);
     }
     if (speaker.began.size > kept) speaker.began.clear();
@@ -90,7 +91,9 @@ EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
 });
 
 EM_JS(void, zvFrameBegan, (int frame, double began), {
-  if (Module.speaker) Module.speaker.began.set(frame, began);
+  if (!Module.speaker) return;
+  Module.speaker.began.set(frame, began);
+  Module.speaker.lastBegan = began;
 });
 // clang-format on
 
@@ -104,6 +107,43 @@ std::shared_ptr<std::vector<std::byte>> readBytes(const std::filesystem::path& f
 }
 
 }  // namespace
+
+void SampleRing::keepHeads(std::uint32_t number, const std::vector<Playhead>& heads) {
+  Block& kept = blocks[number % blocksKept];
+  kept.number.store(noBlock, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  const auto count = std::min<std::size_t>(heads.size(), headsKept);
+  for (std::size_t i = 0; i < count; ++i) {
+    Head& head = kept.heads[i];
+    head.channel.store(heads[i].channel, std::memory_order_relaxed);
+    head.sound.store(heads[i].sound, std::memory_order_relaxed);
+    head.from.store(heads[i].from, std::memory_order_relaxed);
+    head.sample.store(heads[i].sample, std::memory_order_relaxed);
+    head.timesLeft.store(heads[i].timesLeft, std::memory_order_relaxed);
+  }
+  kept.count.store(count, std::memory_order_relaxed);
+  kept.number.store(number, std::memory_order_release);
+}
+
+bool SampleRing::heardAt(std::uint32_t read, std::vector<Playhead>& heads) const {
+  heads.clear();
+  const std::uint32_t number = read / block;
+  const Block& kept = blocks[number % blocksKept];
+  if (kept.number.load(std::memory_order_acquire) != number) return false;
+  const std::uint32_t count = std::min(kept.count.load(std::memory_order_relaxed), headsKept);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Head& head = kept.heads[i];
+    heads.push_back({.channel = head.channel.load(std::memory_order_relaxed),
+                     .sound = head.sound.load(std::memory_order_relaxed),
+                     .from = head.from.load(std::memory_order_relaxed),
+                     .sample = head.sample.load(std::memory_order_relaxed),
+                     .timesLeft = head.timesLeft.load(std::memory_order_relaxed)});
+  }
+  std::atomic_thread_fence(std::memory_order_acquire);
+  if (kept.number.load(std::memory_order_relaxed) != number) return false;
+  for (Playhead& head : heads) head.advance(static_cast<int>(read - number * block));
+  return true;
+}
 
 Speaker::Speaker(std::shared_ptr<const DataFiles> data) : data_(std::move(data)) {
   zvOpenOutput(ring_.get(), SampleRing::length, SampleRing::marks);
@@ -145,6 +185,30 @@ void Speaker::play(const Audio& audio, int frame, double began) {
   slot.number = frame;
   readFilesOf(slot.heads, slot.files);
   handed_.store(handed + 1, std::memory_order_release);
+}
+
+// While the output runs, each channel is where it has got to. Where it stops, as when the machine holds the
+// browser's audio thread back, the channels stand still with it for a while, and then go on with the frames
+// from there, so that a clock kept to them never runs back by the lead that the sound has over the frames.
+const std::vector<Playhead>& Speaker::heard() {
+  const std::uint32_t read = ring_->read.load(std::memory_order_acquire);
+  if (read == 0) {  // the output has not started
+    heard_.clear();
+    return heard_;
+  }
+  const double now = emscripten_get_now();
+  if (read != lastRead_) {
+    lastRead_ = read;
+    lastReadMoved_ = now;
+    if (ring_->heardAt(read, reading_)) {
+      std::swap(heard_, reading_);
+      return heard_;
+    }
+  } else if (now - lastReadMoved_ <= outputStillMs) {
+    return heard_;
+  }
+  for (Playhead& head : heard_) head.advance(samplesPerFrame);
+  return heard_;
 }
 
 void Speaker::run() {
@@ -189,10 +253,9 @@ void Speaker::run() {
           ring.marked.store(++marked, std::memory_order_release);
         }
         unheardCount = 0;
-        const bool stood = mix.standing();
         const Wave& mixed = mix.next(block);
-        if (mix.standing() && !stood) ring.stood.fetch_add(1, std::memory_order_relaxed);
-        for (int i = 0; i < block; ++i) ring.samples[(written + i) % SampleRing::length] = mixed[i];
+        ring.keepHeads(written / block, mix.heads());
+        for (std::uint32_t i = 0; i < block; ++i) ring.samples[(written + i) % SampleRing::length] = mixed[i];
         ring.lead.store(mix.lead(), std::memory_order_relaxed);
         ring.written.store(written + block, std::memory_order_release);
         ++steady;
