@@ -126,5 +126,22 @@ TEST(HeldFingerTool, HoldsOnADoorWhereItIsSeen) {
   }
 }
 
+// On his second go a child who cannot get straight to a door in a building's front walks level with its step
+// first, not with the door above it, which would take him into the wall beside it: so the Happid king's door
+// is reached from the castle's road and from Harry's door, both at the side of the house.
+TEST(HeldFingerTool, WalksLevelWithADoorsStepOnTheSecondGo) {
+  for (const Point arrival : {Point{880, 496}, Point{816, 296}}) {
+    SCOPED_TRACE(arrival.x);
+    const Arrival visit = arrive(SceneId::Happyland6, arrival);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const Target* door = find(targets, "the exit to 12");
+    ASSERT_NE(door, nullptr);
+    const Reach got = reach(SceneId::Happyland6, arrival, true, *door);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -33,6 +33,16 @@ Point aimAt(const Rect& zone, Point from) {
   return aim;
 }
 
+// The height a child walks to before he turns to the target. A door held on above its line is walked to at
+// its step in front, as he walks along a building's front to its door and not into the wall beside it; he
+// holds a step further on, since the figure stops once within a step of the finger.
+double levelOf(const WalkScene& scene, const Target& target) {
+  if (target.kind != Target::Kind::Exit) return target.aim.y;
+  const Rect& zone = scene.exits()[target.index].zone;
+  const bool heldAbove = zone.height() < thinZone && target.aim.y < zone.top;
+  return heldAbove ? zone.bottom + 2 * walkingSpeed : target.aim.y;
+}
+
 std::string placeText(Point place) {
   std::ostringstream text;
   text << '(' << place.x << ", " << place.y << ')';
@@ -339,7 +349,7 @@ std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, cons
 
 Point levelWith(const WalkScene& scene, const Target& target) {
   const Point here = scene.dood.position();
-  const Point above{here.x, target.aim.y};
+  const Point above{here.x, levelOf(scene, target)};
   const bool otherWayOut = std::ranges::any_of(scene.exits(), [&](const Exit& exit) {
     return exit.zone.strictlyContains(above) && !exit.zone.strictlyContains(target.aim);
   });
