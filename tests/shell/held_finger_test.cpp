@@ -43,6 +43,9 @@ constexpr Way ways[] = {
     {Home, {808, 96}, {920, 320}, Castle},            // down from the Feard king's stair, past the bush
     {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
     {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
+    {Alph1, {456, 416}, {40, 320}, Alph2},            // back from the words game, along the road above E
+    {Alph3, {480, 560}, {768, 184}, Rframe},          // up from the war zone, past D and the signpost's pot
+    {Alph2, {136, 216}, {480, 600}, Alph3},           // down from A's door, past O, to the crossroads
     {Feard9,
      {168, 96},
      {480, 600},
@@ -117,6 +120,7 @@ constexpr Talk talks[] = {
     {Part3, {480, 560}, {60, 75}, 177},      // in from the bet hall, clear of the bench and its lamp
     {Relaxia2, {880, 320}, {469, 153}, 329},  // in from the cave, behind the signpost, past the cairn
     {Castle, {880, 320}, {852, 116}, 489},    // up the temple road, clear of the rosebush, to the peasant
+    {Numerica4, {480, 80}, {472, 454}, 307},  // down the number line to One on his podium
     {Relaxia2,
      {80, 320},
      {885, 537},
