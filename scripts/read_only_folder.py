@@ -29,7 +29,10 @@ WAITING_CONNECTIONS = 1024
 def headers_for(path, status):
     """The headers of this server's own that an answer for the path (without its query) carries."""
     given = status in (http.HTTPStatus.OK, http.HTTPStatus.NOT_MODIFIED)
-    return [("Cache-Control", KEPT_FOR_GOOD if given and CONTENT_NAMED.search(path) else ASKED_AGAIN)]
+    return [("Cache-Control", KEPT_FOR_GOOD if given and CONTENT_NAMED.search(path) else ASKED_AGAIN),
+            # The page keeps to itself, which is what a browser asks before it lets the game's sound have a
+            # thread of its own that shares the game's memory.
+            ("Cross-Origin-Opener-Policy", "same-origin"), ("Cross-Origin-Embedder-Policy", "require-corp")]
 
 
 class ReadOnlyFolder(http.server.SimpleHTTPRequestHandler):

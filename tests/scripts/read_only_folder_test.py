@@ -84,6 +84,14 @@ class ReadOnlyFolderTest(unittest.TestCase):
                 answered, _, answer = self.ask(method, path)
                 self.assertEqual((answered, answer.getheader("Cache-Control")), (status, caching))
 
+    def test_keeps_the_page_apart_from_others_in_every_answer(self):
+        # Without both on the page and on every file it loads, the game's sound gets no thread of its own.
+        for method, path in [("GET", "/"), ("GET", "/zelvane.worker.js"), ("HEAD", PICTURE), ("GET", "/missing.js")]:
+            with self.subTest(method=method, path=path):
+                answer = self.ask(method, path)[2]
+                self.assertEqual((answer.getheader("Cross-Origin-Opener-Policy"),
+                                  answer.getheader("Cross-Origin-Embedder-Policy")), ("same-origin", "require-corp"))
+
     def test_answers_a_request_that_no_file_can_match(self):
         port = self.server.server.port
         for request, status in [(b"GET /%00 HTTP/1.0\r\n\r\n", 400), (b"GET /data/a%00b.webp HTTP/1.0\r\n\r\n", 400),

@@ -258,7 +258,7 @@ def play(url, references, found, browser_named):
         page = open_game(browser, url)
         screen = Screen(page)
         started = time.monotonic()
-        sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        sound = figures.SOUND_STATE
         page.wait_until(sound, timeout=120, what="the game's sound")
         held_back = page.evaluate(sound)
         wait_for_title(screen, references)
@@ -275,6 +275,7 @@ def play(url, references, found, browser_named):
         play_steps(screen, YARD, references)
         found["switch"] = (f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, longest between "
                            f"pictures {figures.longest_between_pictures(page, switch_from):.0f} ms, house to yard")
+        print(f"  the switch from the house to the yard: {found['switch']}")
         if browser.plays_sound:
             check_sound_kept_going(page, switch_from, found)
         found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),
@@ -319,9 +320,10 @@ def play(url, references, found, browser_named):
 
 def check_sound_kept_going(page, since, found):
     gaps = figures.sound_gaps(page, since)
-    found["sound"] = (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} buffers of "
-                      f"{gaps['length']:.0f} ms, latest {gaps['latest']:.0f} ms behind, house to yard")
-    if gaps["late"] or gaps["silent"]:
+    found["sound"] = (f"{figures.lag_figure(figures.sound_lags(page, since))}; "
+                      f"{figures.gaps_figure(gaps)}, house to yard")
+    print(f"  the sound from the house to the yard: {found['sound']}")
+    if figures.sound_broke(gaps):
         raise Failed(f"the sound ran dry from the house to the yard: {found['sound']}")
 
 
@@ -349,7 +351,7 @@ def check_page_events(page, screen, references):
         raise Failed("the records changed while the page was out of sight")
     screen = Screen(page)
     wait_for_title(screen, references)
-    sound = page.evaluate("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+    sound = page.evaluate(figures.SOUND_STATE)
     if sound != ("running" if page.browser.plays_sound else "suspended"):
         raise Failed(f"the sound was {sound} after the first touch on the page opened again")
     screen.touch(AUTOSAVE_FROM_TITLE)
