@@ -1,11 +1,12 @@
 # shellcheck shell=bash
 # What the browser build needs, for ./play-web and CI. Source it after scripts/setup.sh.
 
-# dpkg-dev unpacks the libraries' sources; chromium and firefox-esr are for the tests in a browser.
+# dpkg-dev unpacks the libraries' sources; chromium and firefox-esr are for the tests in a browser. Headless
+# Firefox makes its WebGL through GLX alone: a virtual X display and Mesa's drawing on the processor give it one.
 # shellcheck disable=SC2034
 web_packages=(emscripten dpkg-dev python3)
 # shellcheck disable=SC2034
-browser_packages=(chromium firefox-esr)
+browser_packages=(chromium firefox-esr xvfb libglx-mesa0 libgl1-mesa-dri)
 
 # emcc runs its tools under Debian's Node.js, which keeps its modules here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""What the page does on the screens of phones and tablets, in headless Chromium and Firefox.
+"""What the page does on the screens of phones and tablets, in headless Chromium and Firefox, with and without WebGL.
 
 page_in_browser.py WEB_FOLDER [--pictures DIR] [--figures]
 
@@ -12,7 +12,8 @@ each time the page says so in words without a file's name, on a balloon, and a t
 
 With --figures it also prints, for the phone and the tablet in Chromium with its processor slowed four times,
 the refreshes and drawn frames a second at the title and while the hero walks, with the longest time between
-two pictures and the canvas's size at the end of each, which a slow page steps down.
+two pictures and the canvas's size at the end of each, which a slow page steps down; and the same for the
+phone in Firefox with WebGL at full speed, since Firefox cannot slow its processor.
 """
 
 import argparse
@@ -36,7 +37,9 @@ UPRIGHT = (390, 844, 3)
 ART = (1920, 1280)  # the play area at the art's two pixels to a point
 SHARES = (1, 0.75, 0.5)  # of those pixels across, that a slow page steps down to
 # Each opened for one shape: Firefox's screen, which the full screen fills, is set as it starts.
-BROWSERS = {"chromium": lambda shape: devtools.Browser(), "firefox": lambda shape: firefox.Browser(screen=shape[:2])}
+BROWSERS = {"chromium": lambda shape: devtools.Browser(),
+            "firefox": lambda shape: firefox.Browser(screen=shape[:2]),
+            "firefox-webgl": lambda shape: firefox.Browser(screen=shape[:2], webgl=True)}
 NEW_GAME = [("tap", 208, 306), ("settle", 30)]
 WALK = (716, 380)  # in the house, towards the dorg's food
 # The page's own words may name no file, as the server knows them.
@@ -91,13 +94,16 @@ def canvas(page):
                          " screen: devicePixelRatio, webgl: !!probe, share: Module.pixelShare || 1}; })()")
 
 
-def check_canvas(page, name):
+def check_canvas(browser, page, name):
     """No larger than the art, the screen's shape, and no smaller than the screen or the art, whichever is less."""
     shown = canvas(page)
     to_a_point = shown["width"] / shown["boxWidth"] * min(shown["boxWidth"] / 960, shown["boxHeight"] / 640)
     print(f"  the canvas holds {shown['width']} x {shown['height']} pixels for {shown['boxWidth']:.0f} x "
           f"{shown['boxHeight']:.0f} points at {shown['screen']} pixels to a point: {to_a_point:.2f} to the "
           f"play area's point, {'with' if shown['webgl'] else 'without'} WebGL, at a share of {shown['share']}")
+    # Firefox falls back quietly to drawing without WebGL, which would leave the other path untried.
+    if isinstance(browser, firefox.Browser) and shown["webgl"] != browser.webgl:
+        raise Failed(f"Firefox was to draw {'with' if browser.webgl else 'without'} WebGL")
     if shown["width"] > ART[0] or shown["height"] > ART[1]:
         raise Failed(f"the {name}'s canvas is larger than the art")
     if abs(shown["width"] / shown["height"] - shown["boxWidth"] / shown["boxHeight"]) > 0.01:
@@ -135,7 +141,7 @@ def check_shape(browser, browser_named, url, name, references):
     screen = play.Screen(page)
     play.wait_for_title(screen, references)
     keep(page, f"{browser_named} {name} title")
-    check_canvas(page, name)
+    check_canvas(browser, page, name)
     print("- New game")
     screen.touch(NEW_GAME)
     play.keep_picture(page, f"{browser_named} {name} house")
@@ -210,37 +216,46 @@ def per_second(page, since):
             longest_between_pictures(page, since))
 
 
+def print_figures(browser, page, references, named, speed):
+    """Refreshes and drawn frames a second: at the title, and while the hero walks in the house, with the canvas's
+    size at the end of each, which a slow page steps down."""
+    screen = play.Screen(page)
+    play.wait_for_title(screen, references)
+    since = page.evaluate("performance.now()")
+    time.sleep(5)
+    title = per_second(page, since)
+    at_title = canvas(page)
+    # However many pixels it has stepped down to, the canvas draws the title as the desktop does.
+    check_canvas(browser, page, named)
+    play.check_look(screen, "title", references)
+    screen.touch(NEW_GAME + play.OPENING[1][1] + play.OPENING[2][1])
+    page.touch("touchStart", *screen.to_page(*WALK))
+    time.sleep(0.5)
+    since = page.evaluate("performance.now()")
+    time.sleep(2)
+    walking = per_second(page, since)
+    page.touch("touchEnd", *screen.to_page(*WALK))
+    walked = canvas(page)
+    print(f"{named}: {speed}, the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn frames a second "
+          f"(at most {title[2]:.0f} ms between pictures, the canvas then {at_title['width']} x {at_title['height']}), "
+          f"walking {walking[0]:.0f} and {walking[1]:.0f} ({walking[2]:.0f} ms, {walked['width']} x {walked['height']})")
+    widths = page.evaluate("window.zelvaneCanvasWidths")
+    if widths:
+        print("  the canvas's width: " + ", ".join(f"{width} at {when / 1000:.1f} s" for when, width in widths))
+    page.close()
+
+
 def figures(url, references):
-    """Canvas, refreshes and drawn frames a second with the processor slowed four times: at the title, and while
-    the hero walks in the house."""
+    """In Chromium with the processor slowed four times, the phone and the tablet; in Firefox with WebGL, which
+    cannot slow its processor, the phone at full speed."""
     with devtools.Browser() as browser:
         for name, shape in SHAPES.items():
             page = open_at(browser, url, shape)
             page.call("Emulation.setCPUThrottlingRate", rate=4)
-            screen = play.Screen(page)
-            play.wait_for_title(screen, references)
-            since = page.evaluate("performance.now()")
-            time.sleep(5)
-            title = per_second(page, since)
-            at_title = canvas(page)
-            # However many pixels it has stepped down to, the canvas draws the title as the desktop does.
-            check_canvas(page, name)
-            play.check_look(screen, "title", references)
-            screen.touch(NEW_GAME + play.OPENING[1][1] + play.OPENING[2][1])
-            page.touch("touchStart", *screen.to_page(*WALK))
-            time.sleep(0.5)
-            since = page.evaluate("performance.now()")
-            time.sleep(2)
-            walking = per_second(page, since)
-            page.touch("touchEnd", *screen.to_page(*WALK))
-            walked = canvas(page)
-            print(f"{name}: at four times slowdown, the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn "
-                  f"frames a second (at most {title[2]:.0f} ms between pictures, the canvas then {at_title['width']} "
-                  f"x {at_title['height']}), walking {walking[0]:.0f} and {walking[1]:.0f} ({walking[2]:.0f} ms, "
-                  f"{walked['width']} x {walked['height']})")
-            widths = page.evaluate("window.zelvaneCanvasWidths")
-            print("  the canvas's width: " + ", ".join(f"{width} at {when / 1000:.1f} s" for when, width in widths))
-            page.close()
+            print_figures(browser, page, references, name, "at four times slowdown")
+    with firefox.Browser(screen=SHAPES["phone"][:2], webgl=True) as browser:
+        print_figures(browser, open_at(browser, url, SHAPES["phone"]), references, "phone in Firefox with WebGL",
+                      "at full speed")
 
 
 def main():

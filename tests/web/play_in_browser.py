@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the opening of the web build in a headless browser by touches, as on a phone held sideways.
 
-play_in_browser.py WEB_FOLDER [--browser firefox] [--bench build/zelvane-bench]
+play_in_browser.py WEB_FOLDER [--browser firefox|firefox-webgl] [--bench build/zelvane-bench]
 play_in_browser.py - --make-references build/zelvane-drive
 
 It serves the folder on localhost, opens the game in a phone-sized landscape screen that takes touches, plays
@@ -114,8 +114,8 @@ class Screen:
         self.scale = min(width / PLAY_AREA[0], height / PLAY_AREA[1])
         self.left = left + (width - PLAY_AREA[0] * self.scale) / 2
         self.top = top + (height - PLAY_AREA[1] * self.scale) / 2
-        webgl = page.evaluate("!!document.createElement('canvas').getContext('webgl')")
-        self.tolerance = TOLERANCE if webgl else TOLERANCE_WITHOUT_WEBGL
+        self.webgl = page.evaluate("!!document.createElement('canvas').getContext('webgl')")
+        self.tolerance = TOLERANCE if self.webgl else TOLERANCE_WITHOUT_WEBGL
         self.timeline = frames.Timeline(page)
 
     def to_page(self, x, y):
@@ -250,13 +250,18 @@ def wait_for_title(screen, references, timeout=120):
 
 
 # Firefox's screen, which the full screen fills, is the phone's.
-BROWSERS = {"chromium": devtools.Browser, "firefox": lambda: firefox.Browser(screen=(PHONE["width"], PHONE["height"]))}
+BROWSERS = {"chromium": devtools.Browser,
+            "firefox": lambda: firefox.Browser(screen=(PHONE["width"], PHONE["height"])),
+            "firefox-webgl": lambda: firefox.Browser(screen=(PHONE["width"], PHONE["height"]), webgl=True)}
 
 
 def play(url, references, found, browser_named):
     with BROWSERS[browser_named]() as browser:
         page = open_game(browser, url)
         screen = Screen(page)
+        # Firefox falls back quietly to drawing without WebGL, which would leave the other path untried.
+        if isinstance(browser, firefox.Browser) and screen.webgl != browser.webgl:
+            raise Failed(f"Firefox was to draw {'with' if browser.webgl else 'without'} WebGL")
         started = time.monotonic()
         sound = figures.SOUND_STATE
         page.wait_until(sound, timeout=120, what="the game's sound")

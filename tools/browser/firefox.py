@@ -14,6 +14,7 @@ import socket
 import struct
 import subprocess
 import tempfile
+import threading
 import time
 
 # Quiet on a closed network, and sound held back until the page has had a gesture, as a phone's browser does.
@@ -135,25 +136,63 @@ def plain(value):
     return value.get("value")
 
 
+class Display:
+    """A virtual X display of its own, the only way headless Firefox on Linux gets WebGL: it makes its GL
+    contexts through GLX, and without a display it has none, even where Mesa could draw on the processor."""
+
+    def __init__(self):
+        chosen, told = os.pipe()
+        try:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(told), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+                pass_fds=(told,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except FileNotFoundError as missing:
+            raise BidiError("no Xvfb, which Firefox needs for WebGL") from missing
+        finally:
+            os.close(told)
+        with os.fdopen(chosen) as number:
+            # Written once the display takes connections; nothing, if it could not start.
+            self.name = f":{number.readline().strip()}"
+        if self.name == ":":
+            self.close()
+            raise BidiError("Xvfb did not start")
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 class Browser:
     """One headless Firefox, with a fresh profile that goes with it. Its screen, which a page in the full screen
-    fills, is given in points."""
+    fills, is given in points. With `webgl` it draws WebGL as a phone's Firefox does, on Mesa's processor
+    drawing; without, its pages have no WebGL, and the game takes the path of a browser that cannot give it."""
 
     # Headless, it has no sound device where the machine has no sound card, and a page's sound never starts.
     plays_sound = False
 
-    def __init__(self, firefox=None, screen=(1366, 768)):
+    def __init__(self, firefox=None, screen=(1366, 768), webgl=False):
+        self.webgl = webgl
         self.profile = tempfile.mkdtemp(prefix="zelvane-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
             for name, value in PREFERENCES.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        self.display = Display() if webgl else None
+        if self.display:
+            env["DISPLAY"] = self.display.name
         self.process = subprocess.Popen(
             [firefox or find_firefox(), "--headless", "--no-remote", "--profile", self.profile,
              "--remote-debugging-port=0", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-            env={**os.environ, "MOZ_HEADLESS_WIDTH": str(screen[0]), "MOZ_HEADLESS_HEIGHT": str(screen[1])})
-        port = self._port()
-        self.socket = WebSocket("127.0.0.1", port, "/session")
+            env={**env, "MOZ_HEADLESS_WIDTH": str(screen[0]), "MOZ_HEADLESS_HEIGHT": str(screen[1])})
+        try:
+            self.socket = WebSocket("127.0.0.1", self._port(), "/session")
+        except (BidiError, OSError):
+            self.process.kill()
+            self.process.wait()
+            if self.display:
+                self.display.close()
+            raise
         self._next_id = 0
         self.events = []
         self.send("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": True}})
@@ -166,8 +205,9 @@ class Browser:
                 break
             found = re.search(r"WebDriver BiDi listening on ws://[\d.]+:(\d+)", line)
             if found:
+                # What it says from now on is read and let go, so that a full pipe never holds it up.
+                threading.Thread(target=self.process.stderr.read, daemon=True).start()
                 return int(found.group(1))
-        self.process.kill()
         raise BidiError("Firefox did not open its WebDriver BiDi")
 
     def send(self, method, **params):
@@ -194,6 +234,8 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        if self.display:
+            self.display.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
@@ -294,12 +336,19 @@ class Page:
         small = self.evaluate(f"""new Promise((done, failed) => {{
             const picture = new Image();
             picture.onload = () => {{
-              const canvas = document.createElement('canvas');
-              canvas.width = {width}; canvas.height = {height};
-              const pen = canvas.getContext('2d');
-              pen.imageSmoothingQuality = 'high';
-              pen.drawImage(picture, 0, 0, {width}, {height});
-              done(canvas.toDataURL('image/png').split(',')[1]);
+              // Halved a step at a time, each pixel the mean of four: drawn smaller at one go, a picture is
+              // sampled here and there, and a small one strays from the browser's own shrinking.
+              let from = picture, fromWidth = picture.width, fromHeight = picture.height;
+              do {{
+                const canvas = document.createElement('canvas');
+                canvas.width = Math.max({width}, Math.ceil(fromWidth / 2));
+                canvas.height = Math.max({height}, Math.ceil(fromHeight / 2));
+                const pen = canvas.getContext('2d');
+                pen.imageSmoothingQuality = 'high';
+                pen.drawImage(from, 0, 0, fromWidth, fromHeight, 0, 0, canvas.width, canvas.height);
+                from = canvas; fromWidth = canvas.width; fromHeight = canvas.height;
+              }} while (fromWidth > {width} || fromHeight > {height});
+              done(from.toDataURL('image/png').split(',')[1]);
             }};
             picture.onerror = () => failed(new Error('the screenshot did not decode'));
             picture.src = 'data:image/png;base64,{data}';
