@@ -11,7 +11,7 @@ struct Way {
   SceneId from, to;
 };
 
-// The test of this table says which scene is missing from it.
+// The playthrough's test names a line here that the story never takes, and a switch that no scene foresaw.
 // clang-format off
 constexpr Way table[] = {
     {Castle, Duel},
@@ -39,7 +39,6 @@ constexpr Way table[] = {
     {Warzone, Alph3},
     {Numerica1, Mathtest},
     {Numerica3, Controlscreen},
-    {Elevator, Tech4}, {Elevator, Tech5}, {Elevator, Tech6}, {Elevator, Tech7}, {Elevator, Tech8},
     {Tech5, Hd},
     {Tech7, Race},
     {Relaxia3, Chamber},
@@ -47,6 +46,7 @@ constexpr Way table[] = {
     {Relaxia5, Mudbath},
     {Cave, Oracle},
     {KingsRoom, EndScreen},
+    {EndScreen, HouseInt},
 };
 // clang-format on
 

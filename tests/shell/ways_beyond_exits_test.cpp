@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "shell/ways_beyond_exits.h"
 #include "support/arrange.h"
 #include "support/game_test.h"
 
@@ -16,15 +15,12 @@ TEST_F(GameTest, EveryScenePlayedInTheStoryHasAWayIn) {
   for (const SceneId id : builtScenes()) {
     pickStartingLineUps(world());
     enter(id, allScenes().find(id)->arrivals.front());
-    if (const auto* walking = dynamic_cast<const WalkScene*>(&scene())) {
-      for (const Exit& exit : walking->exits()) ledInto.insert(exit.to);
-    }
-    for (const SceneId to : waysBeyondExits(id)) ledInto.insert(to);
+    for (const SceneId to : scene().leadsTo()) ledInto.insert(to);
   }
   for (const SceneId id : builtScenes()) {
     const bool replay = id >= replayOf(MinigameId{}) && id < replayOf(MinigameId{minigameCount});
     if (!replay && id != SceneId::HouseInt) {
-      EXPECT_TRUE(ledInto.contains(id)) << id << " in src/shell/ways_beyond_exits.cpp";
+      EXPECT_TRUE(ledInto.contains(id)) << id << " is led to by no scene";
     }
   }
 }

@@ -16,7 +16,6 @@
 #include "menus/minigamemenu.h"
 #include "platform/sdl/camera.h"
 #include "shell/walk/walk_scene.h"
-#include "shell/ways_beyond_exits.h"
 
 namespace zv::bench {
 namespace {
@@ -41,22 +40,22 @@ double distance(Point point, const Rect& box) {
 
 std::map<SceneId, WayIn> waysIn() {
   std::map<SceneId, WayIn> ways;
+  std::vector<std::pair<SceneId, WayIn>> beyondExits;
   Session session;
   for (const SceneId id : everyScene()) {
     visit(session, id);
+    const auto arrivals = allScenes().find(id)->arrivals;
+    for (const SceneId to : session.scene().leadsTo())
+      beyondExits.emplace_back(to, WayIn{id, arrivals.front()});
     const auto* scene = dynamic_cast<const WalkScene*>(&session.scene());
     if (!scene) continue;
-    const auto arrivals = allScenes().find(id)->arrivals;
     for (const Exit& exit : scene->exits()) {
       const Point nearest =
           *std::ranges::min_element(arrivals, {}, [&](Point at) { return distance(at, exit.zone); });
       ways.try_emplace(exit.to, WayIn{id, nearest});
     }
   }
-  for (const SceneId id : everyScene()) {
-    for (const SceneId to : waysBeyondExits(id))
-      ways.try_emplace(to, WayIn{id, allScenes().find(id)->arrivals.front()});
-  }
+  for (const auto& [to, way] : beyondExits) ways.try_emplace(to, way);
   return ways;
 }
 
@@ -134,11 +133,13 @@ Switch fastest(SceneId id, std::optional<WayIn> way) {
 void sceneSwitch(benchmark::State& state) {
   std::vector<std::pair<double, SceneId>> times, withoutDrawing;
   const std::map<SceneId, WayIn> from = waysIn();
-  int replays = 0, cold = 0;
+  int replays = 0;
+  std::string cold;
   for (auto _ : state) {
     for (const SceneId id : everyScene()) {
       const auto way = from.find(id);
-      if (way == from.end()) ++(isReplay(id) ? replays : cold);
+      if (way == from.end() && isReplay(id)) ++replays;
+      if (way == from.end() && !isReplay(id)) cold += " " + std::to_string(static_cast<int>(id));
       const Switch timed = fastest(id, way == from.end() ? std::nullopt : std::optional(way->second));
       times.emplace_back(timed.milliseconds, id);
       withoutDrawing.emplace_back(timed.milliseconds - timed.drawing, id);
@@ -150,8 +151,8 @@ void sceneSwitch(benchmark::State& state) {
   state.counters["worst_ms"] = std::ranges::max(times).first;
   state.counters["worst_but_drawing_ms"] = std::ranges::max(withoutDrawing).first;
   state.SetLabel("aims: worst under 41 ms, mean under 20 ms; " + std::to_string(replays) +
-                 " replays picked in the title's menu, " + std::to_string(cold) +
-                 " entered from the title, with no way leading in; slowest in scenes " + slowest(times, 8) +
+                 " replays picked in the title's menu; entered from the title, with no way leading in:" +
+                 (cold.empty() ? " none" : cold) + "; slowest in scenes " + slowest(times, 8) +
                  "; but for drawing, " + slowest(withoutDrawing, 3));
 }
 BENCHMARK(sceneSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);

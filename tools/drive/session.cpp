@@ -27,10 +27,26 @@ std::filesystem::path Session::dataFolder() { return ZELVANE_DATA; }
 void Session::launch() {
   platform_ = std::make_unique<Platform>(Platform::Setup{setup_.data, *setup_.recordFolder, setup_.seed++});
   game_ = std::make_unique<Game>(*platform_, *setup_.scenes);
-  switchCounter_ = world().sceneEnding.subscribe([this] { ++switches_; });
+  switchCounter_ = world().sceneEnding.subscribe([this] {
+    ++switches_;
+    if (!game_) return;  // the game closing
+    noteWayTaken();
+    leaving_ = world().scene;
+  });
+}
+
+void Session::noteWayTaken() {
+  if (leaving_ && game_) waysTaken_.emplace_back(*std::exchange(leaving_, std::nullopt), world().scene);
+}
+
+std::vector<std::pair<SceneId, SceneId>> Session::waysTaken() const {
+  std::vector<std::pair<SceneId, SceneId>> ways = waysTaken_;
+  if (leaving_ && game_) ways.emplace_back(*leaving_, world().scene);
+  return ways;
 }
 
 void Session::relaunch() {
+  noteWayTaken();
   game_.reset();
   launch();
 }

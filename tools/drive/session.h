@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game.h"
@@ -36,11 +37,16 @@ class Session {
   Scene& scene() const { return world().currentScene(); }
   // Grows at every scene switch, also one into the same scene.
   int switches() const { return switches_; }
+  // Every scene switch so far, from where to where, in order; relaunches included.
+  std::vector<std::pair<SceneId, SceneId>> waysTaken() const;
 
   // Kills the game where it stands and launches it again on the same records.
   void relaunch();
   // Closes the game, as a player does, once its records are written. Only `relaunch` may follow.
-  void close() { game_.reset(); }
+  void close() {
+    noteWayTaken();
+    game_.reset();
+  }
 
   // Playing.
   void frames(int count = 1);
@@ -84,8 +90,13 @@ class Session {
   std::optional<TemporaryFolder> temporary_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Game> game_;
+  void noteWayTaken();
+
   Subscription switchCounter_;
   int switches_ = 0;
+  // The scene of the last switch is known only at the next one, or when asked.
+  std::optional<SceneId> leaving_;
+  std::vector<std::pair<SceneId, SceneId>> waysTaken_;
   Hand hand_;
 };
 

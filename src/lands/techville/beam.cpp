@@ -1,6 +1,15 @@
 #include "lands/techville/beam.h"
 
+#include <algorithm>
+
 namespace zv {
+
+// The pad is a way out that no exit shows.
+std::vector<SceneId> BeamScene::leadsTo() const {
+  std::vector<SceneId> scenes = WalkScene::leadsTo();
+  if (std::ranges::find(scenes, way_.to) == scenes.end()) scenes.push_back(way_.to);
+  return scenes;
+}
 
 void BeamScene::afterStep() {
   const Clip* item = carriedHere();

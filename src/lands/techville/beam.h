@@ -23,6 +23,9 @@ class BeamScene : public WalkScene {
 
   Clip Pad;
 
+ public:
+  std::vector<SceneId> leadsTo() const override;
+
  private:
   void afterStep() final;
   void afterWalk() final;

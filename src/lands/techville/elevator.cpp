@@ -149,6 +149,14 @@ void elevator::refuse() {
   }));
 }
 
+// Every floor, and the castle that the warp leads to.
+std::vector<SceneId> elevator::leadsTo() const {
+  std::vector<SceneId> scenes(std::begin(floors), std::end(floors));
+  scenes.push_back(SceneId::Castle);
+  for (const SceneId id : Scene::leadsTo()) scenes.push_back(id);
+  return scenes;
+}
+
 void elevator::arrive(int floor, Point at) {
   goout = moved = false;
   leaveTo(floor == 0 ? SceneId::Castle : floors[floor - 1], at);

@@ -36,6 +36,8 @@ class elevator : public Scene {
 
   elevator(zelvane& owner, Point entryPoint);
 
+  std::vector<SceneId> leadsTo() const override;
+
   // For whoever watches the panel.
   int presses() const { return presscount; }
   const std::vector<std::string>& pressed() const { return floorinput; }
