@@ -56,6 +56,8 @@ void minigamemenu::screenclick(Point point) {
     if (!buttonstore[static_cast<int>(minigame)]->visible || !buttonArea(minigame).strictlyContains(point))
       continue;
     world.loadscene = replayOf(minigame);
+    // The menu slides away before the replay begins, time enough to decode what it shows.
+    world.foreseePicked(world.loadscene);
     down();
     return picked_();
   }

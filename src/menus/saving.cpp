@@ -40,10 +40,11 @@ bool savegame(zelvane& world) {
   return false;
 }
 
-// One that could not be written still serves this run: Autoload and the way back from a replay read it.
+// Written beside the game, as every switch makes one and the switch's frame cannot wait for the disk. One
+// that could not be written still serves this run: Autoload and the way back from a replay read it.
 void autosave(zelvane& world) {
   writeWorld(world.AUTOSAVE, world);
-  if (!world.AUTOSAVE.flush()) std::fprintf(stderr, "zelvane: the autosave could not be written\n");
+  world.AUTOSAVE.flushSoon([] { std::fprintf(stderr, "zelvane: the autosave could not be written\n"); });
 }
 
 bool restoreGame(zelvane& world, const Record& record) {

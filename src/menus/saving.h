@@ -11,6 +11,8 @@ bool holdsGame(const Record& record);
 
 // False if it could not be written. The earlier saved game is then still whole.
 [[nodiscard]] bool savegame(zelvane& world);
+// Returns before it is on the disk: it is written on a thread of the record's own, and a failure is said
+// there. Closing the game waits for it.
 void autosave(zelvane& world);
 
 // Clicks, puts the record's game in place of the running one and aims `loadscene` at its scene, without going

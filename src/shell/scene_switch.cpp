@@ -1,6 +1,7 @@
 // The world object's scene switch, and the zone music that goes with it.
 
 #include <algorithm>
+#include <span>
 
 #include "shell/custommusic.h"
 #include "shell/first_pictures.h"
@@ -22,11 +23,8 @@ void takeOn(WorldState& state, const SceneTraits& traits) {
   state.musicselect = ownSong ? static_cast<int>(traits.id) : traits.music;
 }
 
-// The large pictures of the scenes that the player may go to from the one he is in: by its ways out, and
-// back where he came from.
-std::vector<ArtName> foreseenFrom(const Scene& scene, SceneId cameFrom) {
-  std::vector<SceneId> next = scene.leadsTo();
-  next.push_back(cameFrom);
+// What the scenes show first, the likeliest first.
+std::vector<ArtName> firstPicturesOf(std::span<const SceneId> next) {
   std::vector<ArtName> pictures;
   for (const SceneId id : next) {
     for (const ArtName name : firstPictures(id)) {
@@ -34,6 +32,14 @@ std::vector<ArtName> foreseenFrom(const Scene& scene, SceneId cameFrom) {
     }
   }
   return pictures;
+}
+
+// The large pictures of the scenes that the player may go to from the one he is in: by its ways out, and
+// back where he came from.
+std::vector<ArtName> foreseenFrom(const Scene& scene, SceneId cameFrom) {
+  std::vector<SceneId> next = scene.leadsTo();
+  next.push_back(cameFrom);
+  return firstPicturesOf(next);
 }
 
 }  // namespace
@@ -60,12 +66,21 @@ void zelvane::scenechange(SceneId id, Point entry) {
   replaceScene(scenes_.find(id)->make(*this, entry));
   fadeit();
   current_->begin();
+  picked_.reset();
   foresee();
 
   if (!std::exchange(fromload, false) && !isminigame) autosave.emit();
 }
 
-void zelvane::foresee() { platform.foreseen = foreseenFrom(*current_, cameFrom_); }
+void zelvane::foresee() {
+  platform.foreseen = picked_ ? firstPicturesOf({&*picked_, 1}) : foreseenFrom(*current_, cameFrom_);
+  platform.foreseenIsPicked = picked_.has_value();
+}
+
+void zelvane::foreseePicked(SceneId next) {
+  picked_ = next;
+  foresee();
+}
 
 void zelvane::startgame() {
   const SceneRegistry::Entry* title = scenes_.find(SceneId::Title);

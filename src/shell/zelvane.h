@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/record.h"
@@ -42,8 +43,10 @@ class zelvane : public WorldState {
   // The only way from one scene to the next. An id without a class re-enters the current scene.
   void scenechange(SceneId id, Point entry);
   // Tells the host what the scenes that the player may go to next show first, by the nearest way out first,
-  // for it to decode ahead.
+  // for it to decode ahead; once he has picked the next scene, as in the menu of replays, what that one
+  // shows alone, until he is there.
   void foresee();
+  void foreseePicked(SceneId next);
   void startgame();
   // The new-game reset. It keeps the settings, the unlocked minigames and the pick-up reminder.
   void init();
@@ -93,6 +96,7 @@ class zelvane : public WorldState {
   std::unique_ptr<Scene> current_;
   Point lastEntry_;
   SceneId cameFrom_ = SceneId::Title;
+  std::optional<SceneId> picked_;
   Subscription deactivation_;
 };
 

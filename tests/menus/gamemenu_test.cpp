@@ -1,4 +1,5 @@
 #include "menus/optionsmenu.h"
+#include "shell/first_pictures.h"
 #include "support/menu_touches.h"
 
 namespace zv {
@@ -167,6 +168,28 @@ TEST_F(Menu, OnlyUnlockedMinigamesOnTheShownPageCanBePicked) {
   frames(menuSlideFrames);
   EXPECT_FALSE(find("mgmenu"_art));
   EXPECT_TRUE(world().menudown && world().Inventorybg.atRest());
+}
+
+// The replay picked is the one scene that can come next: while the menus slide away, the host decodes what
+// it shows first and nothing else, though the scene behind them goes on foreseeing its own ways out.
+TEST_F(Menu, APickedReplayIsAllThatIsForeseenUntilItBegins) {
+  world().unlock(MinigameId::Jogging);
+  openFullMenu();
+  pressButton(*this, "minigamebuttonon"_art);
+  const SceneId replay = replayOf(MinigameId::Jogging);
+  const std::span<const ArtName> first = firstPictures(replay);
+  const std::vector<ArtName> shown(first.begin(), first.end());
+  ASSERT_FALSE(shown.empty());
+  ASSERT_NE(platform().foreseen, shown);
+  tapInMinigames(minigamemenu::buttonArea(MinigameId::Jogging));
+  for (int frame = 0; world().scene != replay; ++frame) {
+    ASSERT_LT(frame, 4 * menuSlideFrames) << "the replay does not begin";
+    ASSERT_EQ(platform().foreseen, shown) << "at frame " << frame;
+    ASSERT_TRUE(platform().foreseenIsPicked) << "at frame " << frame;
+    frames();
+  }
+  EXPECT_NE(platform().foreseen, shown) << "its own ways are foreseen now";
+  EXPECT_FALSE(platform().foreseenIsPicked);
 }
 
 }  // namespace

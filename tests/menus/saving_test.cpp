@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "platform/durable_file.h"
 #include "shell/scene_traits.h"
@@ -97,16 +100,23 @@ class Saving : public GameTest {
     EXPECT_EQ(world().inventoryremember, expected.inventoryremember);
   }
 
-  // Runs `work` in a copy of the process that cannot write a whole record.
+  // Runs `work` on a game of its own, on the same records, in a copy of the process that cannot write a
+  // whole record, then closes that game as a player does, so that what it writes beside the game is done
+  // or said. This game is closed first, as the copy has none of its threads.
   template <class Work>
   void expectOnAFullDisk(const char* complaint, Work work) {
+    close();
     const auto onAFullDisk = [&] {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit room{1000, 1000};
       setrlimit(RLIMIT_FSIZE, &room);
-      _exit(work() ? 0 : 1);
+      Player copy({.recordFolder = platform().recordFolder});
+      const bool held = work(copy);
+      copy.close();
+      _exit(held ? 0 : 1);
     };
     EXPECT_EXIT(onAFullDisk(), testing::ExitedWithCode(0), complaint);
+    relaunch();
   }
 };
 
@@ -286,15 +296,14 @@ TEST_F(Saving, ACutOrFlippedFileIsNotOffered) {
 TEST_F(Saving, OnAFullDiskSaveSaysSoAndTheOldGameStays) {
   world().dacos = 1;
   useMenu(*this, "_save"_art);
-  world().dacos = 2;
-  expectOnAFullDisk("the autosave could not be written", [&] {
-    enter(SceneId::School, {480, 560});  // its autosave fails too
-    openMenu(*this);
-    pressButton(*this, "_save"_art);
-    return std::ranges::count(texts(), "GAME NOT SAVED!") > 0 && find("_save"_art) &&
-           world().SAVEGAME.get<int>("dacos") == 1;
+  expectOnAFullDisk("the autosave could not be written", [](Player& player) {
+    player.enter(SceneId::School, {480, 560});  // its autosave fails too
+    player.world().dacos = 2;
+    openMenu(player);
+    pressButton(player, "_save"_art);
+    return std::ranges::count(player.texts(), "GAME NOT SAVED!") > 0 && player.find("_save"_art) &&
+           player.world().SAVEGAME.get<int>("dacos") == 1;
   });
-  relaunch();
   EXPECT_TRUE(holdsGame(world().AUTOSAVE));
   loadgame(world());
   EXPECT_EQ(world().dacos, 1);
@@ -341,14 +350,26 @@ TEST_F(Saving, WithNoFolderOfItsOwnItTouchesNoRecordOfTheFolderItStartsIn) {
 
 TEST_F(Saving, AKillWhileSavingLeavesBothGamesWhole) {
   ASSERT_TRUE(savegame(world()));
+  close();  // each copy plays a game of its own, whose autosaves are written on a thread of that copy
   Random random(1);
   for (int round = 0; round < 20; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    while (saver == 0) {
-      world().haptries = ++world().dacos;
-      if (savegame(world())) autosave(world());
+    if (saver == 0) {
+      Player copy({.recordFolder = platform().recordFolder});
+      copy.enter(SceneId::Castle, inTheCourtyard);
+      (void)!::write(ready[1], "!", 1);
+      for (zelvane& game = copy.world();;) {
+        game.haptries = ++game.dacos;
+        if (savegame(game)) autosave(game);
+      }
     }
+    char launched = 0;
+    ASSERT_EQ(::read(ready[0], &launched, 1), 1) << "the copy did not start saving";
+    ::close(ready[0]);
+    ::close(ready[1]);
     usleep(random.below(10'000));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
@@ -359,6 +380,36 @@ TEST_F(Saving, AKillWhileSavingLeavesBothGamesWhole) {
       EXPECT_EQ(game->haptries, game->dacos);
     }
   }
+}
+
+// The write of a switch's autosave waits for one still under way on the record's thread, and the switch
+// does not wait for either.
+TEST_F(Saving, ASwitchGoesOnWhileAnEarlierAutosaveIsStillBeingWritten) {
+  const std::filesystem::path folder = platform().recordFolder;
+  ASSERT_TRUE(world().AUTOSAVE.flush());
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "in the way";  // so that the write fails, and says so on the record's thread
+  std::promise<void> writing, switched;
+  std::atomic<bool> switchedWhileWriting = false;
+  world().AUTOSAVE.flushSoon([&] {
+    writing.set_value();
+    switchedWhileWriting =
+        switched.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  });
+  writing.get_future().wait();
+  enter(SceneId::School, {480, 560});
+  switched.set_value();
+  EXPECT_FALSE(world().AUTOSAVE.flush()) << "the folder is still in the way";
+  EXPECT_TRUE(switchedWhileWriting);
+  std::filesystem::remove(folder);
+}
+
+TEST_F(Saving, TheLastSwitchsAutosaveIsKeptWhenTheGameIsClosedRightAfterIt) {
+  enter(SceneId::School, {480, 560});
+  enter(SceneId::Farm, allScenes().find(SceneId::Farm)->arrivals[0]);
+  close();
+  relaunch();
+  EXPECT_EQ(readWorld(world().AUTOSAVE, {}).value_or(WorldState{}).scene, SceneId::Farm);
 }
 
 }  // namespace

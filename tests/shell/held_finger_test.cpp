@@ -23,6 +23,7 @@ constexpr Way ways[] = {
     {Relaxia2, {880, 320}, {40, 320}, Relaxia1},    //
     {Relaxia2, {80, 320}, {720, 600}, Relaxia6},    // below the spring to the far stair down
     {Relaxia2, {880, 320}, {240, 600}, Relaxia5},   //
+    {Relaxia2, {240, 80}, {720, 40}, Relaxia4},     // along the far edge, over the Relaxian's head
     {Alph1, {80, 320}, {920, 320}, Home},           // behind the word tree's trunk
     {Alph1, {880, 320}, {40, 320}, Alph2},          //
     {Part1, {480, 560}, {480, 40}, Part4},          // under the mirror ball
@@ -42,10 +43,17 @@ constexpr Way ways[] = {
     {Home, {808, 96}, {920, 320}, Castle},            // down from the Feard king's stair, past the bush
     {Happyland6, {880, 496}, {816, 248}, HapHouse3},  // past the signpost to Harry's door
     {Feard8, {880, 400}, {272, 260}, Feard9},         // along the hall and onto the stair from the side
+    {Alph1, {456, 416}, {40, 320}, Alph2},            // back from the words game, along the road above E
+    {Alph3, {480, 560}, {768, 184}, Rframe},          // up from the war zone, past D and the signpost's pot
+    {Alph2, {136, 216}, {480, 600}, Alph3},           // down from A's door, past O, to the crossroads
     {Feard9,
      {168, 96},
      {480, 600},
      Feard8},  // out of the stair's nook, down past a column's plinth to the stair
+    {Castle, {440, 400}, {919, 320}, Oracle},  // off the drawbridge, along the moat's front rim
+    {Castle, {80, 120}, {919, 320}, Oracle},   // along the north road behind the keep
+    {Castle, {440, 560}, {40, 520}, Home},     // behind the flowerbed's tulips
+    {Castle, {80, 120}, {40, 520}, Home},      // from the Happid gate down the grass by the woods
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.scene << " from " << way.arrival; }
@@ -99,6 +107,7 @@ constexpr Talk talks[] = {
     {Oracle, {240, 216}, {828, 181}, 432},     // from the cave, under the wood behind the temple
     {Numerica1, {80, 320}, {821, 551}, 256},   // from the west door, behind the middle gun
     {School, {480, 80}, {856, 107}, 43},       // in from Happid, along under the bushes to the shadow house
+    {School, {480, 80}, {100, 111}, 119},      // in from Happid, along the wall to the teenager
     {Part2, {480, 80}, {354, 71}, 165},        // out of the dacos door, behind its post
     {Feard8, {272, 312}, {666, 281}, 237},     // from the stairs, past a candelabra, to the singer
     {Happyland6, {160, 288}, {656, 619}, 17},  // off the quay, behind the king's house, to the gatekeeper
@@ -107,6 +116,11 @@ constexpr Talk talks[] = {
     {Feard8, {880, 400}, {666, 281}, 237},   // from the maze, close by a candelabra's low foot, to the singer
     {Feard9, {168, 96}, {471, 115}, 243},    // out of the stair's nook, along the wall, behind an armrest
     {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
+    {Part1, {480, 80}, {616, 512}, 154},     // down from the dance club, past the dance floor's corner
+    {Part3, {480, 560}, {60, 75}, 177},      // in from the bet hall, clear of the bench and its lamp
+    {Relaxia2, {880, 320}, {469, 153}, 329},  // in from the cave, behind the signpost, past the cairn
+    {Castle, {880, 320}, {852, 116}, 489},    // up the temple road, clear of the rosebush, to the peasant
+    {Numerica4, {480, 80}, {472, 454}, 307},  // down the number line to One on his podium
     {Relaxia2,
      {80, 320},
      {885, 537},
@@ -127,6 +141,36 @@ TEST_P(HeldOnSomeone, TakesHimToTalk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Across, HeldOnSomeone, testing::ValuesIn(talks));
+
+// A child holds his finger on the middle of someone as he is drawn.
+struct Seen {
+  SceneId scene;
+  Point arrival;
+  ArtName person;
+  int balloon;
+};
+
+constexpr Seen seen[] = {
+    {Part6, {880, 320}, "security"_art, 165},  // the shop's guard, beside the way out at the bottom edge
+    {Part5, {800, 64}, "security"_art, 165},   // the guard on the burger street, from the toss
+};
+
+void PrintTo(const Seen& talk, std::ostream* out) { *out << talk.scene << " from " << talk.arrival; }
+
+class HeldOnSomeoneSeen : public Hand, public testing::WithParamInterface<Seen> {};
+
+TEST_P(HeldOnSomeoneSeen, TakesHimToTalk) {
+  const Seen& talk = GetParam();
+  world().musictest = true;
+  enter(talk.scene, talk.arrival);
+  const Clip* person = find(talk.person);
+  ASSERT_NE(person, nullptr);
+  EXPECT_TRUE(hold(person->bounds().centre(), [this] { return balloon() != 0; }))
+      << "from " << talk.arrival << " he stopped at " << place() << " in " << world().scene;
+  EXPECT_EQ(balloon(), talk.balloon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Across, HeldOnSomeoneSeen, testing::ValuesIn(seen));
 
 }  // namespace
 }  // namespace zv

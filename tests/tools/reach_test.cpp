@@ -126,5 +126,53 @@ TEST(HeldFingerTool, HoldsOnADoorWhereItIsSeen) {
   }
 }
 
+// On his second go a child who cannot get straight to a door in a building's front walks level with its step
+// first, not with the door above it, which would take him into the wall beside it: so the Happid king's door
+// is reached from the castle's road and from Harry's door, both at the side of the house.
+TEST(HeldFingerTool, WalksLevelWithADoorsStepOnTheSecondGo) {
+  for (const Point arrival : {Point{880, 496}, Point{816, 296}}) {
+    SCOPED_TRACE(arrival.x);
+    const Arrival visit = arrive(SceneId::Happyland6, arrival);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const Target* door = find(targets, "the exit to 12");
+    ASSERT_NE(door, nullptr);
+    const Reach got = reach(SceneId::Happyland6, arrival, true, *door);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+  }
+}
+
+// A stair that takes him away the moment he touches it is reached by that touch: from the home stair's
+// landing in the Feard king's room, the stair up beside him.
+TEST(HeldFingerTool, CountsAStairThatTakesHimAwayAsReached) {
+  constexpr Point fromHome{168, 96};
+  const Arrival visit = arrive(SceneId::Feard9, fromHome, false);
+  ASSERT_TRUE(visit.session);
+  const std::vector<Target> targets = openTargets(visit.scene());
+  const Target* stair = find(targets, "feard1spc");
+  ASSERT_NE(stair, nullptr);
+  EXPECT_TRUE(reach(SceneId::Feard9, fromHome, false, *stair).byOne);
+}
+
+// Six and his desk say the same words and send him to the same test, so a child who walks into one on his way
+// to the other has got what he came for, from either way into the square.
+TEST(HeldFingerTool, TakesTwoWhoSayTheSameWordsAsOne) {
+  struct Case {
+    Point arrival;
+    std::string_view aimedAt;
+  };
+  for (const Case& in : {Case{{800, 80}, "numerica1spc"}, Case{{80, 320}, "_6"}}) {
+    SCOPED_TRACE(in.aimedAt);
+    const Arrival visit = arrive(SceneId::Numerica1, in.arrival, false);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const Target* target = find(targets, in.aimedAt);
+    ASSERT_NE(target, nullptr);
+    const Reach got = reach(SceneId::Numerica1, in.arrival, false, *target);
+    EXPECT_TRUE(got.byOne) << got.firstStop;
+  }
+}
+
 }  // namespace
 }  // namespace zv

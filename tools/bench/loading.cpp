@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/tour.h"
+#include "menus/minigamemenu.h"
 #include "platform/sdl/camera.h"
 #include "shell/walk/walk_scene.h"
 #include "shell/ways_beyond_exits.h"
@@ -76,7 +78,7 @@ Switch timeSwitch(SceneId id, std::optional<WayIn> way) {
     for (int frame = 0; frame < framesPerSecond; ++frame) {
       session.frames();
       draw();
-      camera.renderer().foresee(session.platform().foreseen);
+      camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenIsPicked);
     }
   }
   Switch timed;
@@ -88,7 +90,43 @@ Switch timeSwitch(SceneId id, std::optional<WayIn> way) {
   return timed;
 }
 
+// A replay, as the player begins it from the title: its button pressed in the menu of minigames, which
+// slides away, each frame drawn and followed by what the host decodes ahead, until the frame that switches.
+Switch timeReplay(SceneId id) {
+  Session session;
+  session.world().unlock(minigameOf(id));
+  session.relaunch();
+  sdl::Camera camera(session.platform().library, sdl::playAreaAt(pixelsPerPoint));
+  const auto draw = [&] {
+    camera.renderer().draw(session.platform().display.stage);
+    benchmark::DoNotOptimize(camera.pixel(0, 0));
+  };
+  constexpr int openingFrames = 145, slideFrames = 16;
+  session.frames(openingFrames);
+  session.tap({480, 80});  // past the logo, to the buttons
+  session.until([&] { return session.find("mmplay"_art) != nullptr; });
+  if (const Clip* play = session.find("mmplay"_art)) session.tapOn(*play);
+  session.frames(slideFrames);
+  const Clip* menu = session.find("mgmenu"_art);
+  Switch timed{.milliseconds = std::numeric_limits<double>::infinity()};  // should it never begin
+  if (!menu) return timed;
+  const auto tapOn = [&](const Rect& area) { session.tap(area.centre() + menu->position()); };
+  if (static_cast<int>(minigameOf(id)) >= minigamemenu::buttonsPerPage) tapOn(minigamemenu::nextArea);
+  tapOn(minigamemenu::buttonArea(minigameOf(id)));
+  for (int frame = 0; frame < 4 * slideFrames && session.world().scene != id; ++frame) {
+    timed.milliseconds = millisecondsOf([&] {
+      session.frames();
+      draw();
+    });
+    camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenIsPicked);
+  }
+  timed.drawing = millisecondsOf(draw);
+  return timed;
+}
+
 Switch fastest(SceneId id, std::optional<WayIn> way) {
+  if (!way && isReplay(id))
+    return std::ranges::min({timeReplay(id), timeReplay(id)}, {}, &Switch::milliseconds);
   const Switch times[] = {timeSwitch(id, way), timeSwitch(id, way)};
   return *std::ranges::min_element(times, {}, &Switch::milliseconds);
 }
@@ -96,9 +134,11 @@ Switch fastest(SceneId id, std::optional<WayIn> way) {
 void sceneSwitch(benchmark::State& state) {
   std::vector<std::pair<double, SceneId>> times, withoutDrawing;
   const std::map<SceneId, WayIn> from = waysIn();
+  int replays = 0, cold = 0;
   for (auto _ : state) {
     for (const SceneId id : everyScene()) {
       const auto way = from.find(id);
+      if (way == from.end()) ++(isReplay(id) ? replays : cold);
       const Switch timed = fastest(id, way == from.end() ? std::nullopt : std::optional(way->second));
       times.emplace_back(timed.milliseconds, id);
       withoutDrawing.emplace_back(timed.milliseconds - timed.drawing, id);
@@ -109,8 +149,8 @@ void sceneSwitch(benchmark::State& state) {
   state.counters["mean_ms"] = total / static_cast<double>(times.size());
   state.counters["worst_ms"] = std::ranges::max(times).first;
   state.counters["worst_but_drawing_ms"] = std::ranges::max(withoutDrawing).first;
-  const std::size_t cold = times.size() - from.size();
-  state.SetLabel("aims: worst under 41 ms, mean under 20 ms; " + std::to_string(cold) +
+  state.SetLabel("aims: worst under 41 ms, mean under 20 ms; " + std::to_string(replays) +
+                 " replays picked in the title's menu, " + std::to_string(cold) +
                  " entered from the title, with no way leading in; slowest in scenes " + slowest(times, 8) +
                  "; but for drawing, " + slowest(withoutDrawing, 3));
 }

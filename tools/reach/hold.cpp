@@ -33,6 +33,16 @@ Point aimAt(const Rect& zone, Point from) {
   return aim;
 }
 
+// The height a child walks to before he turns to the target. A door held on above its line is walked to at
+// its step in front, as he walks along a building's front to its door and not into the wall beside it; he
+// holds a step further on, since the figure stops once within a step of the finger.
+double levelOf(const WalkScene& scene, const Target& target) {
+  if (target.kind != Target::Kind::Exit) return target.aim.y;
+  const Rect& zone = scene.exits()[target.index].zone;
+  const bool heldAbove = zone.height() < thinZone && target.aim.y < zone.top;
+  return heldAbove ? zone.bottom + 2 * walkingSpeed : target.aim.y;
+}
+
 std::string placeText(Point place) {
   std::ostringstream text;
   text << '(' << place.x << ", " << place.y << ')';
@@ -123,6 +133,7 @@ class Go {
     Point last = walkScene().dood.position();
     for (int frame = 0, still = 0; frame < patienceFrames && still < stillFrames && !outcome; ++frame) {
       if (onTarget) finger = follow(finger);
+      besideTrigger_ = withinAStepOfTrigger();
       session_.frames();
       outcome = decided(finger);
       if (outcome) break;
@@ -146,11 +157,13 @@ class Go {
 
   std::optional<Outcome> decided(Point finger) {
     if (session_.switches() != switches_) {
-      if (exit_ && session_.world().scene == exit_->to) return Outcome{true, {}};
+      // A stair that takes him away as he touches it is reached by the step that leaves.
+      if (besideTrigger_ || (exit_ && session_.world().scene == exit_->to)) return Outcome{true, {}};
       return Outcome{false, "left for scene " + std::to_string(static_cast<int>(session_.world().scene))};
     }
     const WalkScene& scene = walkScene();
     if (arrived(scene)) return Outcome{true, {}};
+    if (scene.balloons.open() && wordsOfTargetSaid(scene)) return Outcome{true, {}};
     if (scene.balloons.open()) {
       return Outcome{
           false,
@@ -158,6 +171,33 @@ class Go {
           personMet(scene, target_)};
     }
     return std::nullopt;
+  }
+
+  // Two who say the same words, such as a man and his desk, are one to a child: whichever he walks into,
+  // he hears what he came for.
+  bool wordsOfTargetSaid(const WalkScene& scene) const {
+    if (target_.kind != Target::Kind::Person) return false;
+    const auto& aimedAt = scene.blockers()[target_.index];
+    const auto saysToo = [&](BalloonId words) {
+      return std::ranges::any_of(aimedAt.talks,
+                                 [&](const Talk& talk) { return talk.balloon.number == words.number; });
+    };
+    for (const auto& blocker : scene.blockers()) {
+      if (&blocker == &aimedAt) continue;
+      for (std::size_t talk = 0; talk < blocker.talks.size(); ++talk) {
+        if (blocker.said[talk] && saysToo(blocker.talks[talk].balloon)) return true;
+      }
+    }
+    return false;
+  }
+
+  bool withinAStepOfTrigger() {
+    if (target_.kind != Target::Kind::Trigger) return false;
+    const WalkScene& scene = walkScene();
+    const Node* body = bodyOf(scene, target_);
+    if (!body || !body->parent()) return false;
+    WalkMap map(scene);
+    return map.figureTouches(scene.dood.position(), *body) || map.stepOnto(scene.dood.position(), *body);
   }
 
   bool arrived(const WalkScene& scene) {
@@ -177,6 +217,7 @@ class Go {
   const int switches_ = session_.switches();
   std::optional<Exit> exit_;
   Point lastFinger_;
+  bool besideTrigger_ = false;
 };
 
 // A new game in a fresh story.
@@ -339,7 +380,7 @@ std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, cons
 
 Point levelWith(const WalkScene& scene, const Target& target) {
   const Point here = scene.dood.position();
-  const Point above{here.x, target.aim.y};
+  const Point above{here.x, levelOf(scene, target)};
   const bool otherWayOut = std::ranges::any_of(scene.exits(), [&](const Exit& exit) {
     return exit.zone.strictlyContains(above) && !exit.zone.strictlyContains(target.aim);
   });

@@ -2,12 +2,14 @@
 // a child holds a finger on each exit, person and thing to pick up that a way leads to, and the figure walks
 // there by the game's own steps, each go in a new game. Printed by land: the share he reaches by that one
 // hold, and by a second go that first holds level with the target, then on it, or that steps round somebody
-// who stood in the way; and a line for each one the first hold misses.
+// who stood in the way; and a line for each one the first hold misses. The scenes where finding the way is
+// the game itself are counted apart, as puzzles, and each share is printed with them and without them.
 
 #include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "drive/lands.h"
 #include "reach/hold.h"
@@ -17,6 +19,27 @@ namespace {
 using namespace zv;
 
 constexpr int aimOneHold = 90;  // per cent
+
+// Scenes whose walls are the puzzle: a child is meant to find the way round, not walk straight there.
+struct Puzzle {
+  SceneId scene;
+  std::string_view name;
+};
+constexpr Puzzle puzzles[] = {
+    {SceneId::Feard2, "the gorg chase's first corridor"},
+    {SceneId::Feard3, "the gorg chase's second corridor"},
+    {SceneId::Feard4, "the gorg chase's third corridor"},
+    {SceneId::Feard5, "the gorg chase's fourth corridor"},
+    {SceneId::Feard6, "the gorg chase's fifth corridor"},
+    {SceneId::Feard7, "the ghost maze"},
+    {SceneId::Warzone, "the war zone's sandbags"},
+    {SceneId::Cave, "the cave's push puzzle"},
+};
+
+const Puzzle* puzzleOf(SceneId id) {
+  const auto found = std::ranges::find(puzzles, id, &Puzzle::scene);
+  return found == std::end(puzzles) ? nullptr : found;
+}
 
 struct Tally {
   int targets = 0, byOne = 0, byTwo = 0;
@@ -36,6 +59,12 @@ std::string placeText(Point place) {
   std::ostringstream text;
   text << '(' << place.x << ", " << place.y << ')';
   return text.str();
+}
+
+std::string shares(const Tally& tally) {
+  return std::to_string(tally.byOne) + " of " + std::to_string(tally.targets) + " by one hold (" +
+         std::to_string(tally.percent(tally.byOne)) + "%), " + std::to_string(tally.byTwo) + " by two (" +
+         std::to_string(tally.percent(tally.byTwo)) + "%)";
 }
 
 std::string roundText(const Tally& tally) {
@@ -78,34 +107,60 @@ Tally measure(SceneId id, Point arrival, bool freshStoryLeadsHere, std::vector<P
   return tally;
 }
 
+// The walks and the puzzles of a land, or of the whole game, kept apart.
+struct Tallies {
+  Tally walks, puzzles;
+  void operator+=(const Tallies& other) {
+    walks += other.walks;
+    puzzles += other.puzzles;
+  }
+  Tally all() const {
+    Tally sum = walks;
+    sum += puzzles;
+    return sum;
+  }
+};
+
+// The share with the puzzles and without them; the aim is judged without, since a puzzle's way round is
+// the game.
+void print(const std::string& name, const Tallies& tallies) {
+  const Tally all = tallies.all();
+  std::cout << name << ": " << shares(all) << roundText(all);
+  if (tallies.puzzles.targets > 0) {
+    std::cout << "; without the puzzles, " << shares(tallies.walks) << "; the puzzles alone, "
+              << shares(tallies.puzzles);
+  }
+  std::cout << (tallies.walks.fair() ? "" : "  << short of the aim") << std::endl;
+}
+
 }  // namespace
 
 int main(int count, char** words) {
   const std::string only = count > 1 ? words[1] : "";
   std::cout << "A finger held on each target, from every arrival of every walk scene; aim: " << aimOneHold
-            << "% by one hold, and all by two\n";
-  Tally all;
+            << "% by one hold, and all by two, outside the puzzles\n";
+  Tallies all;
   const std::vector<Place> freshlyReached = freshStoryLeadsTo();
   for (const SceneGroup& group : sceneGroups()) {
     SceneRegistry scenes;
     group.add(scenes);
-    Tally land;
+    Tallies land;
     for (const auto& [id, entry] : scenes.all()) {
       const bool chosen = only.empty() || only == group.name || only == std::to_string(static_cast<int>(id));
       if (!entry.walkable || !chosen) continue;
+      const Puzzle* puzzle = puzzleOf(id);
+      if (puzzle) std::cout << "  scene " << static_cast<int>(id) << ", " << puzzle->name << ": a puzzle\n";
       std::vector<Point> measured;
+      Tally& tally = puzzle ? land.puzzles : land.walks;
       for (const Point arrival : entry.arrivals) {
         const bool fresh = std::ranges::count(freshlyReached, Place{id, arrival}) > 0;
-        land += measure(id, arrival, fresh, measured);
+        tally += measure(id, arrival, fresh, measured);
       }
     }
-    if (land.targets == 0) continue;
-    std::cout << group.name << ": " << land.byOne << " of " << land.targets << " by one hold ("
-              << land.percent(land.byOne) << "%), " << land.byTwo << " by two (" << land.percent(land.byTwo)
-              << "%)" << roundText(land) << (land.fair() ? "" : "  << short of the aim") << std::endl;
+    if (land.all().targets == 0) continue;
+    print(group.name, land);
     all += land;
   }
-  std::cout << "all: " << all.byOne << " of " << all.targets << " by one hold (" << all.percent(all.byOne)
-            << "%), " << all.byTwo << " by two (" << all.percent(all.byTwo) << "%)" << roundText(all) << '\n';
-  return all.fair() ? 0 : 1;
+  print("all", all);
+  return all.walks.fair() ? 0 : 1;
 }

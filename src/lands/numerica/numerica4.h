@@ -39,7 +39,7 @@ class numerica4 : public WalkScene {
   Clip Sad = clip("_1sad"_art);
   Clip Mid = clip("_1"_art);
   Clip Happy = clip("_1happy"_art);
-  // The front corners' embers rise fast from the floor; those of the podium's braziers slowly from its wings.
+  // The front corners' embers rise fast from the floor; those of the braziers beside the number line slowly.
   // Each comes in somewhere on its way up.
   std::array<Ember, 4> embers{
       ember(48, 49, 4, -40, 528),

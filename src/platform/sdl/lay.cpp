@@ -4,22 +4,52 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/sdl/weigh.h"
+
 namespace zv::sdl {
 namespace {
 
 // SDL's own sums, each rounded down: the pixel's alpha weighed by the opacity, then each channel of the
-// picture by that alpha and of what is there by what it leaves. Written without branches, so that the
-// compiler does several pixels at once.
-std::uint32_t weighed(std::uint32_t there, std::uint32_t laid, std::uint32_t alpha, int shift) {
-  const std::uint32_t from = (there >> shift) & 0xff, to = (laid >> shift) & 0xff;
-  return (to * alpha / SDL_ALPHA_OPAQUE + from * (SDL_ALPHA_OPAQUE - alpha) / SDL_ALPHA_OPAQUE) << shift;
+// picture by that alpha and of what is there by what it leaves.
+std::uint32_t laidPixel(std::uint32_t there, std::uint32_t next, std::uint32_t opacity) {
+  const std::uint32_t alpha = weighed(next >> 24, opacity), left = SDL_ALPHA_OPAQUE - alpha;
+  const std::uint32_t redBlue = weighed(redAndBlue(next), alpha) + weighed(redAndBlue(there), left);
+  const std::uint32_t greenOnly = weighed(green(next), alpha) + weighed(green(there), left);
+  return (there & 0xff000000) | redBlue | greenOnly << 8;
 }
 
+#if defined(__SSE2__)
+// Two pixels in 16-bit lanes. The alpha of what is there is weighed by 255 and kept, as it is above.
+__m128i laidPair(__m128i there, __m128i next, __m128i opacity) {
+  const __m128i colours = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(next, 0xff), 0xff);
+  const __m128i alpha = _mm_and_si128(weighed(alphas, opacity), colours);
+  const __m128i left = _mm_sub_epi16(_mm_set1_epi16(SDL_ALPHA_OPAQUE), alpha);
+  return _mm_add_epi16(weighed(next, alpha), weighed(there, left));
+}
+
+// Four pixels at a time, to the same values as one at a time.
+std::size_t layFours(std::uint32_t* row, const std::uint32_t* laid, std::size_t count,
+                     std::uint32_t opacity) {
+  const __m128i by = _mm_set1_epi16(static_cast<short>(opacity)), zero = _mm_setzero_si128();
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    auto* four = reinterpret_cast<__m128i*>(row + i);
+    const __m128i there = _mm_loadu_si128(four);
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(laid + i));
+    _mm_storeu_si128(
+        four, _mm_packus_epi16(laidPair(_mm_unpacklo_epi8(there, zero), _mm_unpacklo_epi8(next, zero), by),
+                               laidPair(_mm_unpackhi_epi8(there, zero), _mm_unpackhi_epi8(next, zero), by)));
+  }
+  return i;
+}
+#else
+std::size_t layFours(std::uint32_t*, const std::uint32_t*, std::size_t, std::uint32_t) { return 0; }
+#endif
+
 void layPixels(std::uint32_t* row, const std::uint32_t* laid, std::size_t count, std::uint32_t opacity) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t there = row[i], next = laid[i], alpha = (next >> 24) * opacity / SDL_ALPHA_OPAQUE;
-    row[i] = (there & 0xff000000) | weighed(there, next, alpha, 16) | weighed(there, next, alpha, 8) |
-             weighed(there, next, alpha, 0);
+  for (std::size_t i = layFours(row, laid, count, opacity); i < count; ++i) {
+    row[i] = laidPixel(row[i], laid[i], opacity);
   }
 }
 

@@ -275,7 +275,7 @@ bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& st
   return true;
 }
 
-void Renderer::foresee(const std::vector<ArtName>& symbols) {
+void Renderer::foresee(const std::vector<ArtName>& symbols, bool picked) {
   const double density = viewport().scale;
   std::vector<std::shared_ptr<const Symbol>> held;  // while their pictures' files are looked for
   std::vector<PictureImage> pictures;
@@ -283,7 +283,7 @@ void Renderer::foresee(const std::vector<ArtName>& symbols) {
     const Frame& first = held.emplace_back(library_.share(name))->frames.front();
     if (first.picture) pictures.push_back(DrawList::imageOf(first, density));
   }
-  textures_.foresee(pictures);
+  textures_.foresee(pictures, picked);
 }
 
 void Renderer::wash(const Rect& box, Colour colour, double alpha) {

@@ -41,8 +41,9 @@ class Renderer {
   // Draws the last picture that `draw` made whole again, with `over` on top: a sign while the host waits.
   bool drawLastWith(const Node& over);
   // Decodes, beside the game, frame 1 of each of these symbols as an unscaled clip shows it, while there is
-  // room for them beside what was shown lately: what the next scene is likely to show first.
-  void foresee(const std::vector<ArtName>& symbols);
+  // room for them beside what was shown lately: what the next scene is likely to show first. Those of a scene
+  // that is `picked` to come next may go beyond the budget, as TextureCache::foresee says.
+  void foresee(const std::vector<ArtName>& symbols, bool picked = false);
   // Lays a see-through colour over a box of the play area.
   void wash(const Rect& box, Colour colour, double alpha);
 

@@ -258,7 +258,7 @@ void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
   }
 }
 
-void TextureCache::foresee(const std::vector<PictureImage>& pictures) {
+void TextureCache::foresee(const std::vector<PictureImage>& pictures, bool picked) {
   if (!hostHasThreads) return;
   const FreesSpares unused{spares_};
   collectPrepared();
@@ -275,7 +275,7 @@ void TextureCache::foresee(const std::vector<PictureImage>& pictures) {
         !library_.hasArrived(*picture.picture)) {
       continue;
     }
-    if (!roomForeseen(bytesOf(picture.size), place)) return;
+    if (!roomForeseen(bytesOf(picture.size), place, picked)) return;
     const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
     begun->second.picture = &begun->first;
     begun->second.foreseen = true;
@@ -283,11 +283,13 @@ void TextureCache::foresee(const std::vector<PictureImage>& pictures) {
 }
 
 // Beside what the scene shows, only what is likelier to be shown than the picture at `place` stays.
-bool TextureCache::roomForeseen(std::size_t bytes, std::size_t place) {
+bool TextureCache::roomForeseen(std::size_t bytes, std::size_t place, bool picked) {
   // Two seconds: what the scene shows now stays, even what blinks.
   constexpr std::uint64_t aWhile = 48;
   for (const auto& [image, decoding] : preparing_) bytes += bytesOf(decoding.picture->size);
-  while (held_ + bytes > budget_) {
+  // As far beyond as the frames of an animation that plays go, and no further.
+  const std::size_t budget = picked ? budget_ + budget_ / 4 : budget_;
+  while (held_ + bytes > budget) {
     if (!letGoOfOldest([&](const Entry& each) {
           const bool likelier = each.lastForeseen == frame_ && each.foreseenAs < place;
           return each.lastShown + aWhile >= frame_ || likelier || each.lastComing == frame_;

@@ -63,8 +63,10 @@ class TextureCache {
   void prepare(const std::vector<PictureImage>& pictures);
   // The same for pictures that may be shown later, such as those of the next scene, the likeliest first, in
   // the room that those not shown for a while, and those less likely, leave under the budget. They are the
-  // first to make room for what is shown.
-  void foresee(const std::vector<PictureImage>& pictures);
+  // first to make room for what is shown. Those of a scene that the player has `picked` to come next, whose
+  // switch lets go of what is shown now, may go beyond the budget by up to a quarter of it: what is shown
+  // now often leaves too little room for them.
+  void foresee(const std::vector<PictureImage>& pictures, bool picked = false);
   // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
   bool awaitingFiles() const { return awaitingFiles_; }
 
@@ -104,7 +106,7 @@ class TextureCache {
   void keep(const Image& image, Texture texture, const SDL_Surface& pixels);
   void makeRoom(std::size_t bytes);
   // Makes room for a foreseen picture with those not shown for a while alone; false if they leave too little.
-  bool roomForeseen(std::size_t bytes, std::size_t place);
+  bool roomForeseen(std::size_t bytes, std::size_t place, bool picked);
   // Lets go of the entry not shown for longest of those that are not to be kept; false if there is none.
   bool letGoOfOldest(const std::function<bool(const Entry&)>& kept);
 

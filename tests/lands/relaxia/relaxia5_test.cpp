@@ -5,10 +5,10 @@ namespace zv {
 namespace {
 
 constexpr Point inHand{0, 24};  // the carried battery, held below him
-constexpr Point aboveKeeper{480, 248};
-constexpr Point belowKeeper{512, 416};
+constexpr Point aboveKeeper{480, 256};
+constexpr Point belowKeeper{512, 424};
 constexpr Point leftOfBath{680, 384};
-constexpr Point keeperMiddle{478, 336};
+constexpr Point keeperMiddle{478, 344};
 constexpr Point inTheBath{800, 384};
 
 class BathKeeper : public GameTest {

@@ -32,6 +32,13 @@ TEST(Lay, BlendsAFaintedPictureAsTheSoftwareRendererCopiesItAndChangesNothingOut
     EXPECT_GT(largestDifference(*untouched, *byLaying), 0) << +opacity;
     EXPECT_EQ(pixel(*byLaying, 5, 5), pixel(*untouched, 5, 5)) << "left of the clip";
     EXPECT_EQ(pixel(*byLaying, 50, 25), pixel(*untouched, 50, 25)) << "below the clip";
+
+    // Clips too narrow for several pixels at a time go one pixel at a time, to the same values.
+    Surface byNarrowLayings = screen();
+    for (int x = within.x; x < within.x + within.w; x += 3) {
+      ASSERT_TRUE(lay(*byNarrowLayings, *laid, at, {x, within.y, 3, within.h}, opacity));
+    }
+    EXPECT_EQ(largestDifference(*bySdl, *byNarrowLayings), 0) << +opacity;
   }
 }
 

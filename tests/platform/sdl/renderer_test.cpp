@@ -341,19 +341,25 @@ TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByAQuarter
   }
 }
 
+// Beyond it only for the scene that the player has picked to come next, which lets go of what is shown.
 TEST_F(RendererTest, ForeseenPicturesAreDecodedAheadOnlyInTheRoomThatWhatIsShownLeaves) {
   constexpr std::size_t paper = 200 * 200 * 4, disc = 80 * 80 * 4;
   add("paper");
-  for (const auto& [budget, held] : {std::pair{paper, paper}, {2 * paper, paper + disc}}) {
+  const struct {
+    std::size_t budget;
+    bool picked;
+    std::size_t held;
+  } cases[] = {{paper, false, paper}, {2 * paper, false, paper + disc}, {paper, true, paper + disc}};
+  for (const auto& [budget, picked, held] : cases) {
     Renderer& renderer = camera.emplace(library, playAreaAt(1), budget).renderer();
     renderer.draw(display.stage);
     const auto waited = std::chrono::steady_clock::now();
     do {
-      renderer.foresee({ArtName{"disc"}});
+      renderer.foresee({ArtName{"disc"}}, picked);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (renderer.textures().bytesHeld() < held && std::chrono::steady_clock::now() - waited < 10s);
-    renderer.foresee({ArtName{"disc"}});
-    EXPECT_EQ(renderer.textures().bytesHeld(), held) << budget;
+    renderer.foresee({ArtName{"disc"}}, picked);
+    EXPECT_EQ(renderer.textures().bytesHeld(), held) << budget << (picked ? " picked" : "");
     renderer.draw(display.stage);
     EXPECT_THAT(camera->pixel(10, 10), Near(white));
   }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/sdl/handles.h"
@@ -27,6 +28,13 @@ TEST(Shade, BlendsEveryPixelOfItsBoxAsTheSoftwareRendererDoesAndNoOther) {
     ASSERT_TRUE(shade(*byShade, box, colour));
     EXPECT_EQ(largestDifference(*bySdl, *byShade), 0) << +colour.a;
     EXPECT_GT(largestDifference(*untouched, *byShade), 0) << +colour.a;
+
+    // Boxes too narrow for several pixels at a time go one pixel at a time, to the same values.
+    Surface byNarrowShades = screen();
+    for (int x = box.x; x < box.x + box.w; x += 3) {
+      ASSERT_TRUE(shade(*byNarrowShades, {x, box.y, std::min(3, box.x + box.w - x), box.h}, colour));
+    }
+    EXPECT_EQ(largestDifference(*bySdl, *byNarrowShades), 0) << +colour.a;
   }
 }
 
