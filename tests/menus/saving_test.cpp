@@ -90,6 +90,10 @@ class Saving : public GameTest {
 
   std::filesystem::path savedFile() const { return platform().recordFolder / "savedata.json"; }
 
+  // Play writes both records on their own threads; before a test pulls the folder away, both must be over,
+  // or a write could put the folder back or find it half gone.
+  [[nodiscard]] bool noWriteUnderWay() { return world().SAVEGAME.flush() && world().AUTOSAVE.flush(); }
+
   void expectEverySavedField(const WorldState& expected) {
     // The scene switch sets these for the scene that it makes.
     const std::string_view ofTheScene[] = {"isminigame", "smallroom", "nowplaying", "musicselect"};
@@ -255,7 +259,7 @@ TEST_F(Saving, AnUnsoundGameIsSetAsideByteForByteAndNeverWrittenOver) {
   for (const Fault& fault : unsoundGames) {
     SCOPED_TRACE(fault.key);
     for (const std::string_view name : {"savedata", "autosave"}) {
-      ASSERT_TRUE(world().SAVEGAME.flush());  // so that no write of play's own is under way
+      ASSERT_TRUE(noWriteUnderWay());
       std::filesystem::remove_all(folder);
       {
         Record record(folder, name);
@@ -312,9 +316,7 @@ TEST_F(Saving, OnAFullDiskSaveSaysSoAndTheOldGameStays) {
 TEST_F(Saving, SaveStaysArmedUntilTheFolderCanBeWritten) {
   const std::filesystem::path folder = platform().recordFolder;
   openMenu(*this);
-  // A write that play started on its own thread must be over before the folder is pulled away, or it could
-  // put the folder back.
-  ASSERT_TRUE(world().SAVEGAME.flush());
+  ASSERT_TRUE(noWriteUnderWay());
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "in the way";
   pressButton(*this, "_save"_art);
@@ -386,7 +388,7 @@ TEST_F(Saving, AKillWhileSavingLeavesBothGamesWhole) {
 // does not wait for either.
 TEST_F(Saving, ASwitchGoesOnWhileAnEarlierAutosaveIsStillBeingWritten) {
   const std::filesystem::path folder = platform().recordFolder;
-  ASSERT_TRUE(world().AUTOSAVE.flush());
+  ASSERT_TRUE(noWriteUnderWay());
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "in the way";  // so that the write fails, and says so on the record's thread
   std::promise<void> writing, switched;

@@ -63,6 +63,7 @@ TEST_F(Title, LoadAndAutosaveEachResumeTheirOwnGame) {
 TEST_F(Title, SaysOnceThatAGameItCouldNotReadWasPutAside) {
   enter(SceneId::Castle, {80, 520});
   useMenu(*this, "_save"_art);
+  ASSERT_TRUE(world().AUTOSAVE.flush()) << "the switch's own autosave, written on its thread, is on the disk";
   {
     Record autosaved(platform().recordFolder, "autosave");
     autosaved.set("scene", 110);
