@@ -37,8 +37,10 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_
 # are too (scripts/web.sh). A browser gives a page shared memory only when the page is isolated from others'
 # (scripts/read_only_folder.py sends the two headers that ask for it).
 add_compile_options(-pthread)
-# The mixer's thread is started before the game, so that it never waits for the page to start a worker.
-add_link_options(-pthread -sPTHREAD_POOL_SIZE=1)
+set(zelvane_threads ON)
+# The mixer's thread and the one for work in the background (platform/sdl/side_by_side.h) are ready before
+# the game starts, so that neither waits for the page to start a worker.
+add_link_options(-pthread -sPTHREAD_POOL_SIZE=2)
 # Memory that grows is read from JavaScript through views that are renewed after each growth, which costs only
 # where JavaScript reads the game's memory: for the canvas's pixels, once a picture.
 add_link_options(-Wno-pthreads-mem-growth)

@@ -77,6 +77,10 @@ void showWaiting(Host& host) {
 // While a picture that must be drawn has not arrived, the game stands still and the last picture stays.
 bool drawnWhole(Host& host) {
   const bool drawn = host.window.show(host.platform.display.stage);
+  // Where the build has threads, the first pictures of the scenes that this one leads to are decoded beside
+  // the page meanwhile, so that a switch finds them ready. Only once the scene's own are drawn: until then
+  // those decoded ahead for it are not yet shown, and would make room for those of the scenes beyond.
+  if (drawn) host.window.foresee(host.platform.foreseen, host.platform.foreseenIsPicked);
   if (drawn && host.waitingSince) {
     host.waitingSince.reset();
     host.pacer = FramePacer(Clock::now());
