@@ -92,7 +92,20 @@ def from_a_plain_host(browser, folder, references):
         if held_back != "suspended" or page.evaluate(sound) != heard:
             raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
         print(f"  the title, and the sound {page.evaluate(sound)} after the first touch")
+        check_answers_as_the_host_gave_them(page, folder)
         page.close()
+
+
+def check_answers_as_the_host_gave_them(page, folder):
+    """Through the worker, each answer keeps the host's status and caching, so that what is named by its contents
+    is kept and what fails is tried again, as without it."""
+    picture = next((folder / "data" / "art" / "images").glob("*.webp")).relative_to(folder).as_posix()
+    for path, status, caching in [(picture, 200, "public, max-age=31536000, immutable"),
+                                  ("data/art/manifest.txt", 200, "no-cache"), ("data/missing.webp", 404, "no-cache")]:
+        answer = page.evaluate(f"fetch('{path}').then((answer) => [answer.status, answer.headers.get('cache-control'),"
+                               " answer.headers.get('cross-origin-embedder-policy')])")
+        if answer != [status, caching, "require-corp"]:
+            raise Failed(f"{path} came through the worker as {answer}, not as {[status, caching, 'require-corp']}")
 
 
 # Where the page cannot keep to itself: its requests kept from the worker that it registered, which it reloads
