@@ -11,8 +11,8 @@ in Chromium, a server that fails to give files: first those that the title start
 each time the page says so in words without a file's name, on a balloon, and a touch brings the game on.
 
 With --figures it also prints, for the phone and the tablet in Chromium with its processor slowed four times,
-the canvas's size and the refreshes and drawn frames a second at the title and while the hero walks, with
-the longest time between two pictures.
+the refreshes and drawn frames a second at the title and while the hero walks, with the longest time between
+two pictures and the canvas's size at the end of each, which a slow page steps down.
 """
 
 import argparse
@@ -34,6 +34,7 @@ from read_only_folder import FolderServer, QuietReadOnlyFolder  # noqa: E402
 SHAPES = {"phone": (844, 390, 3), "tablet": (1180, 820, 2)}
 UPRIGHT = (390, 844, 3)
 ART = (1920, 1280)  # the play area at the art's two pixels to a point
+SHARES = (1, 0.75, 0.5)  # of those pixels across, that a slow page steps down to
 # Each opened for one shape: Firefox's screen, which the full screen fills, is set as it starts.
 BROWSERS = {"chromium": lambda shape: devtools.Browser(), "firefox": lambda shape: firefox.Browser(screen=shape[:2])}
 NEW_GAME = [("tap", 208, 306), ("settle", 30)]
@@ -82,10 +83,12 @@ def keep(page, name):
 
 
 def canvas(page):
+    # The probe's context is let go at once: past some sixteen, the browser takes the game's own away.
     return page.evaluate("(() => { const c = document.querySelector('canvas'), box = c.getBoundingClientRect();"
+                         " const probe = document.createElement('canvas').getContext('webgl');"
+                         " const lose = probe && probe.getExtension('WEBGL_lose_context'); if (lose) lose.loseContext();"
                          " return {width: c.width, height: c.height, boxWidth: box.width, boxHeight: box.height,"
-                         " screen: devicePixelRatio, webgl: !!document.createElement('canvas').getContext('webgl')};"
-                         " })()")
+                         " screen: devicePixelRatio, webgl: !!probe, share: Module.pixelShare || 1}; })()")
 
 
 def check_canvas(page, name):
@@ -94,15 +97,19 @@ def check_canvas(page, name):
     to_a_point = shown["width"] / shown["boxWidth"] * min(shown["boxWidth"] / 960, shown["boxHeight"] / 640)
     print(f"  the canvas holds {shown['width']} x {shown['height']} pixels for {shown['boxWidth']:.0f} x "
           f"{shown['boxHeight']:.0f} points at {shown['screen']} pixels to a point: {to_a_point:.2f} to the "
-          f"play area's point, {'with' if shown['webgl'] else 'without'} WebGL")
+          f"play area's point, {'with' if shown['webgl'] else 'without'} WebGL, at a share of {shown['share']}")
     if shown["width"] > ART[0] or shown["height"] > ART[1]:
         raise Failed(f"the {name}'s canvas is larger than the art")
     if abs(shown["width"] / shown["height"] - shown["boxWidth"] / shown["boxHeight"]) > 0.01:
         raise Failed(f"the {name}'s canvas is not the shape of the screen")
-    # Without WebGL the game draws a pixel to a point, and the canvas must have no more.
-    screen = shown["screen"] if shown["webgl"] else 1
+    # Without WebGL the game draws a pixel to a point, and the canvas must have no more. A page too slow for the
+    # game's frames, as on a busy machine, draws a share of the pixels.
+    share = shown["share"] if shown["webgl"] else 1
+    if share not in SHARES:
+        raise Failed(f"the {name}'s canvas is at a share of {share}")
+    screen = shown["screen"] * share if shown["webgl"] else 1
     as_the_screen = abs(shown["width"] - shown["boxWidth"] * screen) <= 2
-    as_the_art = shown["webgl"] and (shown["width"] >= ART[0] - 2 or shown["height"] >= ART[1] - 2)
+    as_the_art = shown["webgl"] and (shown["width"] >= ART[0] * share - 2 or shown["height"] >= ART[1] * share - 2)
     if not (as_the_screen or as_the_art):
         raise Failed(f"the {name}'s canvas has neither the screen's pixels nor the art's")
 
@@ -212,10 +219,13 @@ def figures(url, references):
             page.call("Emulation.setCPUThrottlingRate", rate=4)
             screen = play.Screen(page)
             play.wait_for_title(screen, references)
-            shown = canvas(page)
             since = page.evaluate("performance.now()")
             time.sleep(5)
             title = per_second(page, since)
+            at_title = canvas(page)
+            # However many pixels it has stepped down to, the canvas draws the title as the desktop does.
+            check_canvas(page, name)
+            play.check_look(screen, "title", references)
             screen.touch(NEW_GAME + play.OPENING[1][1] + play.OPENING[2][1])
             page.touch("touchStart", *screen.to_page(*WALK))
             time.sleep(0.5)
@@ -223,10 +233,13 @@ def figures(url, references):
             time.sleep(2)
             walking = per_second(page, since)
             page.touch("touchEnd", *screen.to_page(*WALK))
-            print(f"{name}: canvas {shown['width']} x {shown['height']}; at four times slowdown, "
-                  f"the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn frames a second "
-                  f"(at most {title[2]:.0f} ms between pictures), walking {walking[0]:.0f} and {walking[1]:.0f} "
-                  f"({walking[2]:.0f} ms)")
+            walked = canvas(page)
+            print(f"{name}: at four times slowdown, the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn "
+                  f"frames a second (at most {title[2]:.0f} ms between pictures, the canvas then {at_title['width']} "
+                  f"x {at_title['height']}), walking {walking[0]:.0f} and {walking[1]:.0f} ({walking[2]:.0f} ms, "
+                  f"{walked['width']} x {walked['height']})")
+            widths = page.evaluate("window.zelvaneCanvasWidths")
+            print("  the canvas's width: " + ", ".join(f"{width} at {when / 1000:.1f} s" for when, width in widths))
             page.close()
 
 

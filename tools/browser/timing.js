@@ -27,6 +27,13 @@
     }, true);
   }
 
+  // The canvas's width after each resizing, as [when, width]: a slow page draws fewer pixels.
+  const widths = (window.zelvaneCanvasWidths = []);
+  window.addEventListener("resize", () => setTimeout(() => {
+    const canvas = document.querySelector("canvas");
+    if (canvas) widths.push([performance.now(), canvas.width]);
+  }));
+
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((time) => {

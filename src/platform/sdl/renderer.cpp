@@ -46,13 +46,25 @@ bool hasTransparency(SDL_Texture& texture) {
   return SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
+// The target's own pixels, and the share of the whole that they are (Renderer::drawAtShare).
+std::pair<PixelSize, double> heldSize(SDL_Renderer& target) {
+  PixelSize size;
+  SDL_GetRendererOutputSize(&target, &size.width, &size.height);
+  float share = 1;
+  SDL_RenderGetScale(&target, &share, nullptr);
+  return {size, share};
+}
+
 // The pixels that a copy may change: the clip's, or else the whole picture's.
 SDL_Rect drawable(SDL_Renderer& target) {
   SDL_Rect area{};
   if (SDL_RenderIsClipEnabled(&target)) {
     SDL_RenderGetClipRect(&target, &area);
   } else {
-    SDL_GetRendererOutputSize(&target, &area.w, &area.h);
+    // Beyond them, where a share of them is drawn on, nothing is seen.
+    const auto [size, share] = heldSize(target);
+    area.w = static_cast<int>(std::ceil(size.width / share));
+    area.h = static_cast<int>(std::ceil(size.height / share));
   }
   return area;
 }
@@ -224,10 +236,19 @@ void blackOutFarMargins(SDL_Renderer& target, const Viewport& viewport) {
 
 }  // namespace
 
-Viewport Renderer::viewport() const {
-  PixelSize size;
-  SDL_GetRendererOutputSize(&target_.renderer, &size.width, &size.height);
-  return Viewport(size);
+Viewport Renderer::viewport() const { return Viewport(wholeSize()); }
+
+PixelSize Renderer::wholeSize() const {
+  const auto [size, share] = heldSize(target_.renderer);
+  return share < 1 ? wholeOf(size, share, whole_) : size;
+}
+
+void Renderer::drawAtShare(double share) {
+  // On the processor the game lays some pictures into SDL's own pixels, which know no share.
+  if (target_.pixels) return;
+  whole_ = wholeSize();
+  const auto across = static_cast<float>(share);
+  SDL_RenderSetScale(&target_.renderer, across, across);
 }
 
 bool Renderer::draw(const Node& stage) {

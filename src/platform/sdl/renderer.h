@@ -46,11 +46,17 @@ class Renderer {
   void foresee(const std::vector<ArtName>& symbols, bool picked = false);
   // Lays a see-through colour over a box of the play area.
   void wash(const Rect& box, Colour colour, double alpha);
+  // Draws on a target that is about to hold this share of the pixels across that it holds, as a slow page's
+  // canvas does, as it drew on those: every picture is placed and decoded as before, and drawn smaller. Where
+  // it draws on the processor, it goes on drawing a pixel to a pixel.
+  void drawAtShare(double share);
 
   const TextureCache& textures() const { return textures_; }
 
  private:
   Viewport viewport() const;
+  // The pixels that it draws in, which a share of them leaves as they were.
+  PixelSize wholeSize() const;
   bool drawList(const std::vector<Image>& images, std::vector<Stamp>& stamps, const Viewport& view,
                 const std::vector<PictureImage>& coming = {});
 
@@ -64,6 +70,7 @@ class Renderer {
   const Library& library_;
   TextureCache textures_;
   Shown last_;
+  PixelSize whole_;  // drawn on before the share was set
 };
 
 }  // namespace zv::sdl

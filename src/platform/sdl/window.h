@@ -18,6 +18,8 @@ class Window {
   bool awaitsFiles() const { return renderer_.textures().awaitingFiles(); }
   // The last picture that `show` showed, with `over` on top; false if even that cannot be drawn.
   bool showLastWith(const Node& over);
+  // See Renderer::drawAtShare.
+  void drawAtShare(double share) { renderer_.drawAtShare(share); }
   // Where the play area lies, in the units in which SDL gives the pointer's position.
   Viewport pointerViewport() const;
 

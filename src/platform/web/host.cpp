@@ -12,6 +12,8 @@
 #include "platform/clip.h"
 #include "platform/data_error.h"
 #include "platform/frame_pacer.h"
+#include "platform/node.h"
+#include "platform/pixel_share.h"
 #include "platform/sdl/event_router.h"
 #include "platform/sdl/host.h"
 #include "platform/sdl/window.h"
@@ -50,6 +52,7 @@ struct Host {
   web::Speaker speaker{platform.data};
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
+  PixelShare pixels;
   std::optional<Clock::time_point> waitingSince;  // for a picture that must be drawn
   bool undrawn = false;                           // the last refresh ran frames that it did not draw
   bool held = false;                              // by the page, at the last refresh
@@ -138,19 +141,34 @@ void hearOutput(Host& host) {
   host.platform.audio.hear(web::frameLock().on ? byTheFrames : host.speaker.heard());
 }
 
-void runDueFrames(Host& host) {
+// A page too slow to draw each of the game's frames draws fewer pixels. What a wait for pictures holds back
+// is not its speed; nor are the frames of the frame lock, several to a picture.
+void judgePace(Host& host, int frames, int pictures) {
+  if (host.waitingSince || host.held || web::frameLock().on) return;
+  if (!host.pixels.ran(frames, pictures)) return;
+  host.window.drawAtShare(host.pixels.share());
+  web::drawAtShare(host.pixels.share());
+  // Sizing the canvas wipes it, and the page would show it black until the next picture, which a wait for a
+  // picture may hold back: the last is drawn again at once, at the new size.
+  const Node nothing;
+  host.window.showLastWith(nothing);
+}
+
+// The pictures that it drew.
+int runRefresh(Host& host) {
   if (pageHoldsGame()) {
     host.held = true;
-    return;
+    return 0;
   }
   // The time it stood still is not made up for.
   if (std::exchange(host.held, false)) host.pacer = FramePacer(Clock::now());
   routeEvents(host);
-  if (closedIfQuit(host)) return;
+  if (closedIfQuit(host)) return 0;
   // A refresh decodes one share of the pictures: one that has drawn first leaves its frames' picture to the
   // next.
   const bool drawsFirst = std::exchange(host.undrawn, false) || host.waitingSince;
-  if (drawsFirst && !drawnWhole(host) && !runsOnUnseen(host)) return;
+  const int pictures = drawsFirst && drawnWhole(host) ? 1 : 0;
+  if (drawsFirst && pictures == 0 && !runsOnUnseen(host)) return 0;
   const auto began = Clock::now();
   const int frames = takeDueFrames(host, began);
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
@@ -162,10 +180,16 @@ void runDueFrames(Host& host) {
   }
   // As the driver does, the clock then stands at the frame's end for the touches that come before the next.
   if (web::frameLock().on) setClock(host.platform);
-  if (frames == 0) return;
+  if (frames == 0) return pictures;
   tellFramesRun(host.platform.display.frameCount());
   host.undrawn = drawsFirst || Clock::now() - began > heavyFrames;
-  if (!host.undrawn) drawnWhole(host);
+  return pictures + (!host.undrawn && drawnWhole(host) ? 1 : 0);
+}
+
+void runDueFrames(Host& host) {
+  const int before = host.platform.display.frameCount();
+  const int pictures = runRefresh(host);
+  judgePace(host, host.platform.display.frameCount() - before, pictures);
 }
 
 // What the page calls at each of its refreshes, 60 or more times a second on most screens.

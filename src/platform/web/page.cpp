@@ -44,6 +44,12 @@ EM_JS(void, zvShowClosed, (), {
   // Only a touch made after the page is back in sight: the one that hid it may still be ending.
   Module.say('Zelvane is resting.\nTouch to play on.', () => location.reload());
 });
+
+// SDL sizes the canvas at the page's resizing, by the pixels that canvas_pixels.js gives to a point.
+EM_JS(void, zvDrawAtShare, (double share), {
+  Module.pixelShare = share;
+  window.dispatchEvent(new Event('resize'));
+});
 // clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zvPageBack(void* events) {
@@ -59,6 +65,8 @@ namespace zv::web {
 PageEvents::PageEvents(Platform& platform) : platform_(platform) { zvListenToPage(this); }
 
 PageEvents::~PageEvents() { zvStopListeningToPage(); }
+
+void drawAtShare(double share) { zvDrawAtShare(share); }
 
 void showClosed() { zvShowClosed(); }
 

@@ -24,6 +24,10 @@ class PageEvents {
   Platform& platform_;
 };
 
+// Sizes the canvas anew to that share of the pixels that it would have (PixelShare), which the browser scales
+// up to the screen.
+void drawAtShare(double share);
+
 // Once the game has quit: the page says so, and its next touch opens the game anew, as a phone opens an app.
 void showClosed();
 

@@ -250,6 +250,26 @@ TEST_F(RendererTest, FineStripesStaySharpAtFullSizeAndBlendWhenShrunk) {
   for (int x = 2; x < 16; ++x) EXPECT_THAT(camera->pixel(x, 10), Near(Colour::hex(0x808080))) << x;
 }
 
+// A slow page's canvas that holds half the pixels across: what is drawn there lands where it does on the
+// whole, from the same images, so that a step of the share decodes nothing anew.
+TEST_F(RendererTest, OnAShareOfThePixelsPicturesLandAsOnTheWholeFromTheSameImages) {
+  add("paper", {100, 100});
+  const std::size_t whole = shoot(playAreaAt(2)).renderer().textures().bytesHeld();
+  const Surface half(
+      made(SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGB888), "picture"));
+  const Handle<SDL_Renderer, SDL_DestroyRenderer> target(
+      made(SDL_CreateSoftwareRenderer(half.get()), "renderer"));
+  Renderer shared({*target, {}}, library);
+  shared.drawAtShare(0.5);
+  ASSERT_TRUE(shared.draw(display.stage));
+  EXPECT_EQ(shared.textures().bytesHeld(), whole);
+  SDL_RenderFlush(target.get());
+  for (const auto& [x, y, colour] :
+       {std::tuple{98, 98, black}, {102, 102, white}, {298, 298, white}, {302, 302, black}}) {
+    EXPECT_THAT(Colour::hex(pixelRow(*half, y)[x]), Near(colour)) << x << "," << y;
+  }
+}
+
 TEST_F(RendererTest, AMaskCutsByItsShapeAndOnlyWhatItMasks) {
   add("paper").setMask(&add("flag", {50, 50}));
   add("disc", {300, 100});

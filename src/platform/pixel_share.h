@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/geometry.h"
+
+namespace zv {
+
+// How large a share of the art's pixels a slow page draws. Each pixel costs the browser at every picture, and
+// a slow phone that cannot draw all of the game's frames at the art's sharpness draws them all at a little
+// less: the share steps down when the page misses frames for four seconds, and back up after it has drawn
+// every frame for a while. A step up that misses frames again at once is taken back, and the next try waits
+// twice as long, so that the picture does not flicker between sharp and soft. It goes by the game's frames,
+// not the clock.
+class PixelShare {
+ public:
+  // Of the art's pixels across and down: the whole, three quarters, a half.
+  static constexpr std::array<double, 3> steps{1.0, 0.75, 0.5};
+  // The frames that each judgement looks back over: two seconds of the game.
+  static constexpr int framesJudged = 2 * framesPerSecond;
+  // Fewer pictures than this for the game's 24 frames a second, in two judgements in a row, is a page that
+  // cannot keep up.
+  static constexpr int fewestPicturesASecond = 22;
+  static constexpr int shortfallsToStepDown = 2;
+  // Two calm judgements, four seconds, before the first try of a step up; a minute at most after failed ones.
+  static constexpr int firstCalm = 2;
+  static constexpr int longestCalm = 32;
+
+  // After each refresh of the page that was free to draw (not waiting for a picture on its way or being
+  // decoded, nor held by the page): the game's frames that it ran and the pictures that it drew. True if the
+  // share changed.
+  bool ran(int frames, int pictures);
+
+  double share() const { return steps[step_]; }
+
+ private:
+  void judge();
+
+  std::size_t step_ = 0;
+  int frames_ = 0;
+  int pictures_ = 0;
+  int shortfalls_ = 0;     // judgements in a row that missed frames
+  int calm_ = 0;           // judgements in a row that drew every frame, at this step
+  bool justRose_ = false;  // the step was reached by a step up, and has not yet been judged
+  // At each step, how many calm judgements it takes to try the one above.
+  std::array<int, steps.size()> calmToRise_{firstCalm, firstCalm, firstCalm};
+};
+
+}  // namespace zv
