@@ -3,12 +3,13 @@
 
 isolation_in_browser.py WEB_FOLDER [--browser chromium|firefox]
 
-The game's threads share its memory, which a browser allows only a page that keeps to itself. Served with the
-headers that say so, the page starts the game and registers no service worker. Served without them, as a
-plain host serves it, the page has its own service worker add them and reloads once: the game reaches the
-title and its sound starts at the first touch. Then, in Chromium, with the page's requests kept from that
-worker, and at a plain http address of another machine's, where there is no worker to be had: the page reloads
-no more than once, says on its balloon in a parent's words why it cannot play, and starts no game.
+The game with threads shares its memory with them, which a browser allows only a page that keeps to itself.
+Served with the headers that say so, the page starts that game and registers no service worker. Served without
+them, as a plain host serves it, the page has its own service worker add them and reloads once: the game with
+threads reaches the title and its sound starts at the first touch. Then, in Chromium, with the page's requests
+kept from that worker, and at a plain http address of another machine's, as a phone opens this machine's on the
+local network, where there is no worker to be had: the page reloads no more than once and plays the game
+without threads, which reaches the title and starts its sound at the first touch.
 """
 
 import argparse
@@ -28,14 +29,13 @@ import frames  # noqa: E402
 import play_in_browser as play  # noqa: E402
 from read_only_folder import ServedInBackground  # noqa: E402
 
-GAME_STARTED = "!!document.querySelector('script[src=\"zelvane.js\"]')"
+THREADED = "!!document.querySelector('script[src=\"zelvane.js\"]')"
 REGISTERED = "navigator.serviceWorker.getRegistrations().then((found) => found.length)"
 # A page that the browser let share memory, whichever way it came to keep to itself.
 SHARING = "self.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function'"
 LOADED_AS = "performance.getEntriesByType('navigation')[0].type"
-# Words of the browser's that a parent need not know to open the game elsewhere.
-TECHNICAL = ("isolat", "origin", "worker", "header", "shared", "memory", "thread")
-BALLOON = "document.getElementById('notice').hidden ? '' : document.querySelector('#notice p').textContent"
+# How much of the game's sound the browser has played: quanta of the game with threads, buffers of the one without.
+SOUND_PLAYED = f"{figures.SPEAKER}.quanta ? {figures.SPEAKER}.quanta.length : window.zelvaneSound.length"
 
 
 class Failed(Exception):
@@ -55,9 +55,12 @@ def wait_through_reloads(page, expression, timeout, what):
     raise Failed(f"{what} did not come in {timeout} s")
 
 
-def open_page(browser, url):
+def open_page(browser, url, kept_from_worker=False):
     page = browser.open_page(play.PHONE["width"], play.PHONE["height"], touch=True, scale=play.PHONE["scale"])
     page.add_script((HERE.parents[1] / "tools" / "browser" / "timing.js").read_text())
+    if kept_from_worker:
+        page.call("Network.enable")
+        page.call("Network.setBypassServiceWorker", bypass=True)
     page.go(url)
     return page
 
@@ -66,7 +69,7 @@ def with_the_hosts_headers(browser, folder):
     print("- served with the headers: the game starts, and no service worker is registered")
     with ServedInBackground(folder) as server:
         page = open_page(browser, server.url)
-        wait_through_reloads(page, GAME_STARTED, 60, "the game")
+        wait_through_reloads(page, THREADED, 60, "the game with threads")
         if not page.evaluate(SHARING) or page.evaluate(REGISTERED) or page.evaluate(LOADED_AS) != "navigate":
             raise Failed(f"sharing {page.evaluate(SHARING)}, {page.evaluate(REGISTERED)} service workers, "
                          f"loaded as {page.evaluate(LOADED_AS)}")
@@ -77,23 +80,32 @@ def from_a_plain_host(browser, folder, references):
     print("- served as a plain host serves it: the page keeps to itself, and the game plays")
     with ServedInBackground(folder, keeps_to_itself=False) as server:
         page = open_page(browser, server.url)
-        wait_through_reloads(page, GAME_STARTED, 60, "the game after the page's reload")
+        wait_through_reloads(page, THREADED, 60, "the game with threads after the page's reload")
         shown = {"sharing": page.evaluate(SHARING), "through the worker": page.evaluate(
             "!!navigator.serviceWorker.controller"), "loaded as": page.evaluate(LOADED_AS)}
         print(f"  {shown}")
         if shown != {"sharing": True, "through the worker": True, "loaded as": "reload"}:
             raise Failed(f"the page did not come to keep to itself: {shown}")
-        screen = play.Screen(page)
-        sound = figures.SOUND_STATE
-        page.wait_until(sound, timeout=120, what="the game's sound")
-        held_back = page.evaluate(sound)
-        play.wait_for_title(screen, references)
-        heard = "running" if browser.plays_sound else "suspended"
-        if held_back != "suspended" or page.evaluate(sound) != heard:
-            raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
-        print(f"  the title, and the sound {page.evaluate(sound)} after the first touch")
+        check_title_and_sound(page, references, browser.plays_sound)
         check_answers_as_the_host_gave_them(page, folder)
         page.close()
+
+
+def check_title_and_sound(page, references, plays_sound):
+    """The game reaches the title, and its sound, held back until then, plays from the first touch."""
+    screen = play.Screen(page)
+    sound = figures.SOUND_STATE
+    page.wait_until(sound, timeout=120, what="the game's sound")
+    held_back = page.evaluate(sound)
+    play.wait_for_title(screen, references)
+    heard = "running" if plays_sound else "suspended"
+    if held_back != "suspended" or page.evaluate(sound) != heard:
+        raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
+    if plays_sound:
+        screen.timeline.run(frames.of_seconds(1))
+        if not page.evaluate(SOUND_PLAYED):
+            raise Failed("the sound was let go at the first touch, and the browser played none of it")
+    print(f"  the title, and the sound {page.evaluate(sound)} after the first touch")
 
 
 def check_answers_as_the_host_gave_them(page, folder):
@@ -110,31 +122,23 @@ def check_answers_as_the_host_gave_them(page, folder):
 
 # Where the page cannot keep to itself: its requests kept from the worker that it registered, which it reloads
 # for once and no more; and a plain http address of another machine's, where the browser gives no worker at all.
-CANNOT = [("requests kept from the worker", "localhost", "reload"),
-          ("an http address of another machine's", "zelvane.test", "navigate")]
+CANNOT = [("requests kept from the worker", False, "reload"),
+          ("an http address of another machine's", True, "navigate")]
 
 
-def where_the_page_cannot_keep_to_itself(folder):
+def where_the_page_cannot_keep_to_itself(folder, references):
     with ServedInBackground(folder, keeps_to_itself=False) as server:
-        elsewhere = f"--host-resolver-rules=MAP zelvane.test {server.server.server_address[0]}"
-        for what, host, loaded_once_as in CANNOT:
-            print(f"- {what}: the balloon says so, and no game is started")
-            with devtools.Browser(flags=[elsewhere]) as browser:
-                page = browser.open_page(play.PHONE["width"], play.PHONE["height"], touch=True,
-                                         scale=play.PHONE["scale"])
-                page.call("Network.enable")
-                page.call("Network.setBypassServiceWorker", bypass=host == "localhost")
-                page.go(f"http://{host}:{server.server.port}/")
-                check_the_balloon(page, loaded_once_as)
-
-
-def check_the_balloon(page, loaded_once_as):
-    wait_through_reloads(page, f"({BALLOON}).includes('https://')", 60, "the balloon")
-    time.sleep(3)  # long enough for a reload in a loop to show itself
-    said, loaded_as, started = page.evaluate(BALLOON), page.evaluate(LOADED_AS), page.evaluate(GAME_STARTED)
-    print(f"  loaded as {loaded_as}, the game {'started' if started else 'not started'}: {said!r}")
-    if loaded_as != loaded_once_as or started or any(word in said.lower() for word in TECHNICAL):
-        raise Failed(f"loaded as {loaded_as}, game started {started}, the balloon said {said!r}")
+        flags, elsewhere = play.as_another_machine(server)
+        for what, from_elsewhere, loaded_once_as in CANNOT:
+            print(f"- {what}: the game without threads plays")
+            with devtools.Browser(flags=flags) as browser:
+                page = open_page(browser, elsewhere if from_elsewhere else server.url, not from_elsewhere)
+                wait_through_reloads(page, figures.ONE_THREAD, 60, "the game without threads")
+                check_title_and_sound(page, references, browser.plays_sound)
+                loaded_as, threaded = page.evaluate(LOADED_AS), page.evaluate(THREADED)
+                print(f"  loaded as {loaded_as}, the game with threads {'started' if threaded else 'not started'}")
+                if loaded_as != loaded_once_as or threaded:
+                    raise Failed(f"loaded as {loaded_as}, the game with threads started {threaded}")
 
 
 BROWSERS = {"chromium": devtools.Browser,
@@ -154,7 +158,7 @@ def main():
         with BROWSERS[arguments.browser]() as browser:
             from_a_plain_host(browser, arguments.folder, references)
         if arguments.browser == "chromium":
-            where_the_page_cannot_keep_to_itself(arguments.folder)
+            where_the_page_cannot_keep_to_itself(arguments.folder, references)
     except (Failed, frames.Stuck, devtools.DevToolsError, firefox.BidiError) as failure:
         sys.exit(f"the page without the host's headers in {arguments.browser}: {failure}")
     print(f"The page kept to itself in {arguments.browser} where the host did not say so.")

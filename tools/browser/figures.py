@@ -9,11 +9,16 @@ DOWNLOADED = """(() => {
 })()"""
 
 
-# Where the page keeps the account that the browser's audio thread gives of the game's sound (web/speaker_output.js).
+# Where the game with threads keeps the account that the browser's audio thread gives of its sound
+# (web/speaker_output.js); both games keep the page's sound there.
 SPEAKER = "Module.speaker"
 # The state of the page's sound: "suspended" until the first touch, then "running".
 SOUND_STATE = f"{SPEAKER} && {SPEAKER}.context.state"
 QUANTUM_MS = 128 / 48
+# Whether the page runs the game without threads, as where it shares no memory (web/index.html).
+ONE_THREAD = "!!document.querySelector('script[src=\"one-thread/zelvane.js\"]')"
+# Of a buffer's length, for the game without threads: see buffer_gaps.
+SOUND_TIMING_SLACK = 0.1
 
 
 def frame_times(page, since=0):
@@ -22,14 +27,39 @@ def frame_times(page, since=0):
 
 
 def sound_gaps(page, since):
+    """The sound's gaps from `since` ms after the page opened, as the game that the page runs can tell them."""
+    return buffer_gaps(page, since) if page.evaluate(ONE_THREAD) else quantum_gaps(page, since)
+
+
+def quantum_gaps(page, since):
     """The quanta of 128 samples that the browser's audio thread played from `since` ms after the page opened,
     those for which the game's sound had not been mixed in time, which are heard as a gap, and those that were all
     silence; and the most that one lacked, in ms."""
     played = page.evaluate(f"{SPEAKER}.quanta.filter(([at]) => at >= {since}).reduce((sum, [, n]) => sum + n, 0)")
     late = page.evaluate(f"{SPEAKER}.late.filter(([at]) => at >= {since}).map(([, missing]) => missing)")
     silent = page.evaluate(f"{SPEAKER}.silent.filter((at) => at >= {since}).length")
-    return {"buffers": played, "length": QUANTUM_MS, "late": len(late), "silent": silent,
+    return {"buffers": played, "kind": "quanta", "length": QUANTUM_MS, "late": len(late), "silent": silent,
             "latest": max(late, default=0) / 48}
+
+
+def buffer_gaps(page, since):
+    """For the game without threads: the buffers of sound asked for from `since` ms after the page opened, those
+    among them filled later than a buffer lasts, those that the game filled with silence, and how late the latest
+    came, in ms.
+
+    The browser asks for a buffer every buffer's length, though a headless one may ask for a few at once; the
+    steadiest such pace is the one that the earliest buffer keeps, and each is late by how far it falls behind
+    that pace."""
+    length = page.evaluate("window.zelvaneSoundBufferMs")
+    buffers = page.evaluate(f"window.zelvaneSound.filter(([start]) => start >= {since})")
+    pace = min(start - index * length for index, (start, _) in enumerate(buffers))
+    behind = [start - index * length - pace for index, (start, _) in enumerate(buffers)]
+    # The pace is guessed from the times at which the page's handlers ran, which wander by a few milliseconds on a
+    # busy machine: a buffer is late only beyond that. When a switch broke the sound, buffers came 200 ms behind.
+    late = length * (1 + SOUND_TIMING_SLACK)
+    return {"buffers": len(buffers), "kind": "buffers", "length": length,
+            "late": sum(1 for each in behind if each > late), "silent": sum(1 for _, silent in buffers if silent),
+            "latest": max(behind)}
 
 
 def sound_broke(gaps):
@@ -61,9 +91,12 @@ def lag_figure(lags):
 
 
 def gaps_figure(gaps):
-    """The quanta late and silent, in words."""
-    return (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} quanta of {gaps['length']:.1f} ms"
-            + (f", short by {gaps['latest']:.1f} ms at worst" if gaps["late"] else ""))
+    """The quanta or buffers late and silent, in words."""
+    said = (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} {gaps['kind']} of "
+            f"{gaps['length']:.1f} ms")
+    if gaps["kind"] == "buffers":
+        return f"{said}, the latest {gaps['latest']:.0f} ms behind"
+    return said + (f", short by {gaps['latest']:.1f} ms at worst" if gaps["late"] else "")
 
 
 def longest_between_pictures(page, since):

@@ -1,5 +1,11 @@
 #pragma once
 
+// The page's sound, of the one kind that the build has: on a thread of its own, as below, where the game has
+// threads; otherwise in turn on the page's one thread.
+#if !ZELVANE_HOST_THREADS
+#include "platform/web/speaker_in_turn.h"
+#else
+
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -111,3 +117,5 @@ class Speaker {
 };
 
 }  // namespace zv::web
+
+#endif
