@@ -32,5 +32,25 @@ file(CREATE_LINK ${json_include}/nlohmann ${json_headers}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_headers})
 
-# The page has one thread, so nothing links a thread library.
+# Two games are built from the same sources, and the page loads the one that it can run. A browser gives a
+# page shared memory only when the page is isolated from others' (web/index.html), and there the game has
+# threads: its sound is mixed on a thread of its own beside the page's (platform/web/speaker.h), which the
+# page's work cannot hold up, and its pictures are decoded beside the page. Every object is compiled for
+# threads, which share the one memory, and the web libraries are too (scripts/web.sh). Elsewhere, as a phone
+# at a plain http address of the local network is, the page has one thread, and the game does all in turn.
+option(ZELVANE_WEB_THREADS "Build the game with threads, for a page that shares memory" ON)
+if(ZELVANE_WEB_THREADS)
+  add_compile_options(-pthread)
+  set(zelvane_threads ON)
+  # The mixer's thread and the one for work in the background (platform/sdl/side_by_side.h) are ready before
+  # the game starts, so that neither waits for the page to start a worker.
+  add_link_options(-pthread -sPTHREAD_POOL_SIZE=2)
+  # Memory that grows is read from JavaScript through views that are renewed after each growth, which costs
+  # only where JavaScript reads the game's memory: for the canvas's pixels, once a picture.
+  add_link_options(-Wno-pthreads-mem-growth)
+  # The page, and the workers in which the game's other threads run the same script.
+  set(web_environment web,worker)
+else()
+  set(web_environment web)
+endif()
 add_library(Threads::Threads INTERFACE IMPORTED)

@@ -26,10 +26,16 @@ IDLE_SECONDS = 20
 WAITING_CONNECTIONS = 1024
 
 
-def headers_for(path, status):
-    """The headers of this server's own that an answer for the path (without its query) carries."""
+def headers_for(path, status, keeps_to_itself=True):
+    """The headers of this server's own that an answer for the path (without its query) carries; without
+    `keeps_to_itself`, as a plain host that knows nothing of the game sends them."""
     given = status in (http.HTTPStatus.OK, http.HTTPStatus.NOT_MODIFIED)
-    return [("Cache-Control", KEPT_FOR_GOOD if given and CONTENT_NAMED.search(path) else ASKED_AGAIN)]
+    headers = [("Cache-Control", KEPT_FOR_GOOD if given and CONTENT_NAMED.search(path) else ASKED_AGAIN)]
+    if keeps_to_itself:
+        # The page keeps to itself, which is what a browser asks before it lets the game's threads share its
+        # memory. Without these the page has its own service worker add them, where the browser allows it.
+        headers += [("Cross-Origin-Opener-Policy", "same-origin"), ("Cross-Origin-Embedder-Policy", "require-corp")]
+    return headers
 
 
 class ReadOnlyFolder(http.server.SimpleHTTPRequestHandler):
@@ -72,7 +78,7 @@ class ReadOnlyFolder(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # A request line too bad to read leaves no path.
         path = urllib.parse.urlsplit(getattr(self, "path", "")).path
-        for name, value in headers_for(path, self.status):
+        for name, value in headers_for(path, self.status, self.server.keeps_to_itself):
             self.send_header(name, value)
         super().end_headers()
 
@@ -88,9 +94,10 @@ class FolderServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
     request_queue_size = WAITING_CONNECTIONS
 
-    def __init__(self, folder, host, port, handler=ReadOnlyFolder, idle_seconds=IDLE_SECONDS):
+    def __init__(self, folder, host, port, handler=ReadOnlyFolder, idle_seconds=IDLE_SECONDS, keeps_to_itself=True):
         super().__init__((host, port), functools.partial(handler, directory=os.path.realpath(folder)))
         self.idle_seconds = idle_seconds
+        self.keeps_to_itself = keeps_to_itself
 
     def get_request(self):
         connection, address = super().get_request()
@@ -111,8 +118,8 @@ class FolderServer(http.server.ThreadingHTTPServer):
 class ServedInBackground:
     """The folder served on localhost from a thread of its own, for as long as the `with` lasts."""
 
-    def __init__(self, folder, host="127.0.0.1", port=0, idle_seconds=IDLE_SECONDS):
-        self.server = FolderServer(folder, host, port, QuietReadOnlyFolder, idle_seconds)
+    def __init__(self, folder, host="127.0.0.1", port=0, idle_seconds=IDLE_SECONDS, keeps_to_itself=True):
+        self.server = FolderServer(folder, host, port, QuietReadOnlyFolder, idle_seconds, keeps_to_itself)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
 
     @property

@@ -28,10 +28,12 @@ enable_source_packages() {
   "${as_root[@]}" apt-get update -qq
 }
 
-# The versions of all that goes into the libraries, so that a change to any makes a new build.
+# The versions of all that goes into the libraries, so that a change to any makes a new build; with threads
+# or without, as the libraries' first argument says, each in a folder of its own.
 web_library_key() {
   local package
   {
+    echo "${1:-}"
     emcc --version | head -1
     for package in libsdl2 libsdl2-image libsdl2-ttf libwebp freetype mpg123; do
       apt-cache showsrc "$package" | sed -n '0,/^Version:/s/^Version: //p' | sed "s/^/$package /"
@@ -40,12 +42,12 @@ web_library_key() {
   } | sha256sum | cut -c1-16
 }
 
-# Sets web_libraries to a folder of the libraries for the browser, built once per machine and then
-# reused. It lies outside the repository, since a clean clone should not pay for it again.
+# find_web_libraries [threads]: sets web_libraries to a folder of the libraries for the browser, built once
+# per machine and then reused. It lies outside the repository, since a clean clone should not pay for it again.
 find_web_libraries() {
   enable_source_packages
   local cache=${ZELVANE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelvane/web-libraries}
-  web_libraries="$cache/$(web_library_key)"
+  web_libraries="$cache/$(web_library_key "${1:-}")"
   mkdir -p "$cache"
   local started=$SECONDS
   # One build at a time on a machine: a second waits for the first and then takes what it made.
@@ -55,7 +57,7 @@ find_web_libraries() {
     finished="$web_libraries/finished"
     [[ -f "$finished" ]] && exit
     step "Building the libraries for the browser (once on this machine, a few minutes)"
-    scripts/build-web-libraries "$web_libraries"
+    scripts/build-web-libraries "$web_libraries" "${1:-}"
     echo "That took $((SECONDS - started)) seconds." | tee "$finished"
   ) 9>"$cache/lock"
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/data_error.h"
@@ -18,6 +19,7 @@ void Playhead::advance(int samples) {
 
 struct Channel::State {
   Playhead head;
+  std::optional<int> heard;  // sample
   bool stopped = false;
   Signal<> ended;
 };
@@ -25,6 +27,11 @@ struct Channel::State {
 bool Channel::playing() const { return state_ && !state_->stopped && state_->head.timesLeft > 0; }
 
 double Channel::position() const { return state_ ? state_->head.position() : 0; }
+
+double Channel::heardPosition() const {
+  if (!state_ || !state_->heard) return position();
+  return *state_->heard * 1000.0 / samplesPerSecond;
+}
 
 double Channel::volume() const { return state_ ? state_->head.volume : 0; }
 
@@ -99,6 +106,13 @@ void Audio::advance() {
 
   std::ranges::move(newRequests_, std::back_inserter(dueRequests_));
   newRequests_.clear();
+}
+
+void Audio::hear(const std::vector<Playhead>& heard) {
+  for (const Channel& channel : playing_) {
+    const auto own = std::ranges::find(heard, channel.state_->head.channel, &Playhead::channel);
+    channel.state_->heard = own == heard.end() ? std::nullopt : std::optional<int>(own->sample);
+  }
 }
 
 std::vector<Playhead> Audio::channels() const {

@@ -45,6 +45,11 @@ class Channel {
 
   bool playing() const;
   double position() const;  // milliseconds into the sound; wraps at each repeat
+  // Where the output has got to in the sound, in milliseconds, as the host last told it (`Audio::hear`);
+  // where it has not, as on the desktop, whose output plays each frame's sound as the frame ends, the
+  // frames' own `position`. A clock kept to the music reads this, and everything else `position`, which
+  // every device and none agree on.
+  double heardPosition() const;
   double volume() const;
   void setVolume(double volume);
   void stop();
@@ -78,6 +83,11 @@ class Audio {
   // The frame loop's two calls: sound ends and loaded banks at the start, one frame of time at the end.
   void deliverEvents();
   void advance();
+
+  // Before a frame, where the output has got to in the channels that it plays, from a host whose output
+  // plays them ahead of the frames or behind them; each channel not among them is heard where its frames
+  // have it.
+  void hear(const std::vector<Playhead>& heard);
 
   // What is playing now, oldest first.
   std::vector<Playhead> channels() const;

@@ -5,9 +5,16 @@
 #include "platform/threads.h"
 
 namespace zv {
+namespace {
+
+// In a browser the records lie with the page and are copied into its storage by the page's own script, which
+// only the page's thread reaches at once: there they are written in turn, as without threads.
+constexpr bool writesBeside = hostHasThreads && threadsBeginAtOnce;
+
+}  // namespace
 
 BackgroundWriter::BackgroundWriter() {
-  if constexpr (hostHasThreads) thread_ = std::thread([this] { run(); });
+  if constexpr (writesBeside) thread_ = std::thread([this] { run(); });
 }
 
 BackgroundWriter::~BackgroundWriter() {
@@ -20,7 +27,7 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::post(std::function<void()> job) {
-  if constexpr (!hostHasThreads) return job();
+  if constexpr (!writesBeside) return job();
   {
     const std::lock_guard lock(mutex_);
     waiting_ = std::move(job);

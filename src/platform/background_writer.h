@@ -10,7 +10,7 @@ namespace zv {
 // A thread of its own that runs the jobs posted to it, one at a time. A job posted while another waits takes
 // its place, since each writes the whole of a record and the newest is the one that counts. The thread is
 // made once, and posting neither waits for the disk nor makes a thread: either may take longer than a frame.
-// Where the host has no threads, a job runs as it is posted.
+// Where the host has no threads, or is a browser, a job runs as it is posted.
 class BackgroundWriter {
  public:
   BackgroundWriter();

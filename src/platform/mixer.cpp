@@ -22,8 +22,8 @@ float gainToFit(float peak) {
 
 }  // namespace
 
-const Wave& Mixer::mix(const std::vector<Playhead>& playing) {
-  frame_.assign(samplesPerFrame, {});
+const Wave& Mixer::mix(const std::vector<Playhead>& playing, int samples) {
+  frame_.assign(samples, {});
   auto stopped = std::exchange(voices_, {});
   for (const Playhead& head : playing) {
     const bool known = voices_.insert(stopped.extract(head.channel)).inserted;
@@ -31,10 +31,10 @@ const Wave& Mixer::mix(const std::vector<Playhead>& playing) {
     Voice& voice = voices_.at(head.channel);
     voice.head = head;
     if (!voice.stream) voice.stream = open_(*head.sound);
-    if (voice.stream) add(voice, static_cast<float>(head.volume), samplesPerFrame);
+    if (voice.stream) add(voice, static_cast<float>(head.volume), samples);
   }
   for (auto& [channel, voice] : stopped) {
-    if (voice.stream) add(voice, 0, rampSamples);
+    if (voice.stream) add(voice, 0, std::min(rampSamples, samples));
   }
   limit();
   return frame_;

@@ -29,8 +29,10 @@ class Mixer {
  public:
   explicit Mixer(OpenSound open) : open_(std::move(open)) {}
 
-  // The next frame, from `Audio::lastFrame`.
-  const Wave& mix(const std::vector<Playhead>& playing);
+  // The next `samples` of sound, from the channels as they stand at their start: a frame's, from
+  // `Audio::lastFrame`. A channel that is gone fades out within the samples, unless there are fewer than
+  // a fade takes.
+  const Wave& mix(const std::vector<Playhead>& playing, int samples = samplesPerFrame);
 
  private:
   struct Voice {

@@ -17,8 +17,8 @@ class Band {
   Band(const Band&) = delete;
   ~Band();
 
-  // Of the rhythm loop, in milliseconds.
-  double position() const { return rtrack.position(); }
+  // Of the rhythm loop as heard, in milliseconds.
+  double position() const { return rtrack.heardPosition(); }
   double loopLength() const { return loopLength_; }
 
   void followScores(const Tracks& tracks);

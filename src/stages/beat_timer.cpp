@@ -20,6 +20,7 @@ void BeatTimer::start(double bpm, double loopLength) {
 }
 
 void BeatTimer::update(double position) {
+  position_ = position;
   double currentTime = std::trunc(position);
   if (currentTime < loopLength_ - lastStretch) currentTime += lookAhead;
 

@@ -12,6 +12,8 @@ class BeatTimer {
   void update(double position);
 
   double bpm() const { return bpm_; }
+  // The loop's play position that the last update read, in milliseconds.
+  double position() const { return position_; }
   double phase() const;
   // Whether the last update crossed into another beat.
   bool isOnBeat() const { return isOnBeat_; }
@@ -19,6 +21,7 @@ class BeatTimer {
  private:
   double bpm_ = 0;
   double loopLength_ = 0;
+  double position_ = 0;
   double beatPosition_ = 0;
   bool isOnBeat_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "bake/common/files.h"
 #include "platform/data_error.h"
+#include "platform/live_mix.h"
 #include "platform/mixer.h"
 #include "platform/temporary_folder.h"
 
@@ -20,7 +21,8 @@ class AudioTest : public testing::Test {
     writeFile(folder.path() / "x.mp3", "x");
     writeFile(folder.path() / "y.mp3", "y");
     writeFile(folder.path() / soundLibraryIndex,
-              R"({"tone": {"file": "x.mp3", "bytes": 1, "samples": 4800}})");
+              R"({"tone": {"file": "x.mp3", "bytes": 1, "samples": 4800},
+                  "drone": {"file": "x.mp3", "bytes": 1, "samples": 480000}})");
     writeFile(folder.path() / bankIndex("test1"),
               R"({"harp1": {"file": "y.mp3", "bytes": 1, "samples": 96000}})");
     return folder.path();
@@ -35,7 +37,8 @@ class AudioTest : public testing::Test {
 
   TemporaryFolder folder;
   Audio audio{writeData()};
-  const SoundName tone{"tone"};  // 100 ms
+  const SoundName tone{"tone"};    // 100 ms
+  const SoundName drone{"drone"};  // 10 s
 };
 
 TEST_F(AudioTest, WrapsToItsOffsetAndEndsOnceAfterTheLastRepeatEvenWhenMuted) {
@@ -57,6 +60,21 @@ TEST_F(AudioTest, WrapsToItsOffsetAndEndsOnceAfterTheLastRepeatEvenWhenMuted) {
   EXPECT_EQ(ends, 1);
   frames(5);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AudioTest, AChannelIsHeardWhereTheOutputSaysOrElseWhereItsFramesHaveIt) {
+  Channel loop = audio.play(drone);
+  Channel effect = audio.play(tone);
+  frames(2);
+  EXPECT_EQ(loop.heardPosition(), loop.position());
+  Playhead heard = audio.channels().front();
+  heard.sample = 2400;
+  audio.hear({heard});
+  frames(1);
+  EXPECT_DOUBLE_EQ(loop.heardPosition(), 50);
+  EXPECT_DOUBLE_EQ(effect.heardPosition(), effect.position());
+  audio.hear({});
+  EXPECT_DOUBLE_EQ(loop.heardPosition(), loop.position());
 }
 
 TEST_F(AudioTest, AChannelStoppedByAnotherEndingInTheSameFrameNeverEnds) {
@@ -192,6 +210,117 @@ TEST_F(MixerTest, APileOfEffectsIsHeldToFullScaleAndTheLevelRecovers) {
   EXPECT_LE(std::ranges::max(heard, {}, &Stereo::peak).peak(), 1.0001f);
   EXPECT_GT(heard[100].left, 0.8f);
   EXPECT_FLOAT_EQ(heard.back().left, Ruler::level);
+}
+
+// The mix at the output's pace: frames that come late, early or in a bunch, heard a block at a time.
+class LiveMixTest : public MixerTest {
+ protected:
+  static constexpr int block = 480;
+
+  // The frames, told to the mix at once, as a late refresh brings them.
+  void bunch(int count) {
+    for (int i = 0; i < count; ++i) {
+      frames(1);
+      live.follow(audio.lastFrame());
+    }
+  }
+  void hear(int blocks) {
+    for (int i = 0; i < blocks; ++i) {
+      const Wave& mixed = live.next(block);
+      heard.insert(heard.end(), mixed.begin(), mixed.end());
+    }
+  }
+  // Where in its sound a sample of the one ruler playing is, whatever its volume and the limiter did.
+  static int placeOf(Stereo sample) {
+    return static_cast<int>(std::lround(sample.right / sample.left * Ruler::level / Ruler::unit));
+  }
+  // Whether the ruler was heard sample after sample from `first` on, over what was heard from `from`.
+  bool heardOnFrom(int first, std::size_t from = 0, int wrap = 4800) const {
+    for (std::size_t i = from; i < heard.size(); ++i) {
+      if (placeOf(heard[i]) != (first + static_cast<int>(i - from)) % wrap) return false;
+    }
+    return true;
+  }
+
+  LiveMix live{[](const Sound&) { return std::make_unique<Ruler>(); }};
+};
+
+TEST_F(LiveMixTest, GoesOnWithoutAGapOrASkipHoweverTheFramesCome) {
+  audio.play(tone, {.times = 99});
+  bunch(1);
+  hear(7);   // the next frame comes two thirds of a frame late
+  bunch(3);  // and then with two more at once
+  hear(5);
+  bunch(1);
+  hear(9);
+  EXPECT_EQ(heard.size(), 21u * block);
+  EXPECT_TRUE(heardOnFrom(0));
+}
+
+TEST_F(LiveMixTest, ASoundIsHeardFromTheBlockAfterItsFrameAndPlaysToItsEnd) {
+  bunch(1);
+  hear(1);
+  audio.play(tone);
+  // Its frames come faster than it is heard: gone from the last of them, it has not ended where it is heard.
+  bunch(4);
+  hear(12);
+  EXPECT_EQ(heard[block - 1].peak(), 0);
+  heard.erase(heard.begin(), heard.begin() + block);
+  heard.resize(4800);
+  EXPECT_TRUE(heardOnFrom(0)) << "from its first sample to its last";
+  hear(1);
+  EXPECT_EQ(heard.back().peak(), 0);
+}
+
+TEST_F(LiveMixTest, AStoppedChannelFadesAtOnceAndANewVolumeIsHeardAtOnce) {
+  Channel channel = audio.play(tone, {.times = 99});
+  bunch(1);
+  hear(2);
+  channel.setVolume(0.5);
+  bunch(1);
+  hear(1);
+  EXPECT_FLOAT_EQ(heard.back().left, 0.5f * Ruler::level);
+  channel.stop();
+  bunch(1);
+  hear(1);
+  EXPECT_EQ(heard.back().peak(), 0);
+}
+
+// The page stands still, as for a scene's pictures, far longer than a hitch that the game makes up for.
+TEST_F(LiveMixTest, MusicPlaysOnWhileTheFramesStandStillAndIsNotTakenBackWhenTheyCome) {
+  const int stall = samplesPerSecond * 2 / block;
+  audio.play(drone);
+  Channel song = audio.play(tone);  // a tenth of a second, over before the frames come again
+  bunch(1);
+  hear(stall);
+  EXPECT_GT(heard.back().peak(), 0) << "the drone plays on";
+  bunch(1);
+  const std::size_t after = heard.size();
+  hear(3);
+  EXPECT_TRUE(heardOnFrom(stall * block, after, 480000)) << "from where it was heard, the song not again";
+  EXPECT_TRUE(song.playing()) << "by the frames, which it is behind";
+}
+
+TEST_F(LiveMixTest, ASoundStartedAfterTheGameLostTimeIsNotHeldForIt) {
+  Channel theme = audio.play(drone);
+  bunch(1);
+  hear(samplesPerSecond / block);  // the frames stand still for a second
+  theme.stop();
+  audio.play(tone, {.times = 99});
+  bunch(1);
+  const std::size_t started = heard.size();
+  hear(20);
+  EXPECT_TRUE(heardOnFrom(block, started + block));  // once the theme has faded out
+}
+
+TEST_F(LiveMixTest, CatchesUpWithFramesThatRanOnUnheard) {
+  audio.play(drone);
+  // As before the first touch lets a browser's output start: the frames run on, and nothing is heard.
+  bunch(30);
+  hear(2);
+  const int place = placeOf(heard[block]);  // once it has faded in where it was taken up
+  EXPECT_NEAR(place, 30 * samplesPerFrame, LiveMix::farBehind);
+  EXPECT_TRUE(heardOnFrom(place, block, 480000));
 }
 
 }  // namespace

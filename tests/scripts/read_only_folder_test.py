@@ -5,6 +5,7 @@ browsers which files they may keep, and stands up to odd requests and to many cl
 import http.client
 import os
 import pathlib
+import re
 import select
 import socket
 import subprocess
@@ -84,6 +85,14 @@ class ReadOnlyFolderTest(unittest.TestCase):
                 answered, _, answer = self.ask(method, path)
                 self.assertEqual((answered, answer.getheader("Cache-Control")), (status, caching))
 
+    def test_keeps_the_page_apart_from_others_in_every_answer(self):
+        # Without both on the page and on every file it loads, the game's sound gets no thread of its own.
+        for method, path in [("GET", "/"), ("GET", "/zelvane.worker.js"), ("HEAD", PICTURE), ("GET", "/missing.js")]:
+            with self.subTest(method=method, path=path):
+                answer = self.ask(method, path)[2]
+                self.assertEqual((answer.getheader("Cross-Origin-Opener-Policy"),
+                                  answer.getheader("Cross-Origin-Embedder-Policy")), ("same-origin", "require-corp"))
+
     def test_answers_a_request_that_no_file_can_match(self):
         port = self.server.server.port
         for request, status in [(b"GET /%00 HTTP/1.0\r\n\r\n", 400), (b"GET /data/a%00b.webp HTTP/1.0\r\n\r\n", 400),
@@ -162,6 +171,30 @@ class ServeWebTest(unittest.TestCase):
         self.assertNotEqual(run.returncode, 0)
         self.assertEqual(run.stdout, "")
         self.assertRegex(run.stderr, rf"^[^\n]*{port}[^\n]*--port[^\n]*\.\n$")
+
+    def test_as_a_plain_host_leaves_the_page_to_keep_to_itself(self):
+        with tempfile.TemporaryDirectory() as folder:
+            (pathlib.Path(folder) / "index.html").write_text("<p>page</p>")
+            (pathlib.Path(folder) / PICTURE.lstrip("/")).parent.mkdir(parents=True)
+            (pathlib.Path(folder) / PICTURE.lstrip("/")).write_bytes(b"RIFF")
+            server = subprocess.Popen([sys.executable, SCRIPTS / "serve-web", folder, "--bind", "127.0.0.1",
+                                       "--port", "0", "--plain-host"], stdout=subprocess.PIPE, text=True)
+            try:
+                printed = map(re.compile(r"localhost:(\d+)").search, server.stdout)
+                port = next(int(found[1]) for found in printed if found)
+                for path, caching in [("/", "no-cache"), (PICTURE, "public, max-age=31536000, immutable")]:
+                    with self.subTest(path=path):
+                        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+                        connection.request("GET", path)
+                        answer = connection.getresponse()
+                        connection.close()
+                        self.assertEqual((answer.status, answer.getheader("Cache-Control")), (200, caching))
+                        self.assertEqual((answer.getheader("Cross-Origin-Opener-Policy"),
+                                          answer.getheader("Cross-Origin-Embedder-Policy")), (None, None))
+            finally:
+                server.terminate()
+                server.wait(timeout=30)
+                server.stdout.close()
 
 
 if __name__ == "__main__":

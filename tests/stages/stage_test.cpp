@@ -45,6 +45,24 @@ TEST_F(MusicTest, TheCountInWaitsOnItsLastFrameForASlowBank) {
   EXPECT_TRUE(until([&] { return balloon() == 320; }, 3));
 }
 
+// As in a browser, whose output plays the music ahead of the frames after the page stood still for pictures.
+TEST_F(MusicTest, TheBeatIsTakenWhereTheLoopIsHeardAndNotWhereItsFramesHaveIt) {
+  start();
+  frames();
+  const std::vector<Playhead> playing = platform().audio.channels();
+  const auto loop =
+      std::ranges::find(playing, "testloop0", [](const Playhead& head) { return head.sound->name; });
+  ASSERT_NE(loop, playing.end());
+  Playhead heard = *loop;
+  const double beat = 60'000 / stage().beatClock().bpm();
+  heard.sample = static_cast<int>((beat - 200) * samplesPerSecond / 1000);  // within the clock's look-ahead
+  frames();
+  EXPECT_EQ(stage().beatsTaken(), 0);
+  platform().audio.hear({heard});
+  frames();
+  EXPECT_EQ(stage().beatsTaken(), 1);
+}
+
 TEST_F(MusicTest, ATappedTrackTakesOverTheShotAndTheSoloOnTheNextBeat) {
   start();
   EXPECT_EQ(volumeOf("piano0"), 0.6);

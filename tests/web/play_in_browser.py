@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the opening of the web build in a headless browser by touches, as on a phone held sideways.
 
-play_in_browser.py WEB_FOLDER [--browser firefox|firefox-webgl] [--bench build/zelvane-bench]
+play_in_browser.py WEB_FOLDER [--browser firefox|firefox-webgl|--one-thread] [--bench build/zelvane-bench]
 play_in_browser.py - --make-references build/zelvane-drive
 
 It serves the folder on localhost, opens the game in a phone-sized landscape screen that takes touches, plays
@@ -11,7 +11,9 @@ the looks against small references that the desktop's driver drew, the saved gam
 the sound held back until the first touch, the full screen, and the sound kept going at the first switch of
 scene. Then the page's own events: the back button stays in the game, and the page going out of sight closes
 it. Last it prints the browser's frame time, scene switch, sound and start-up download, beside the desktop's
-figures when given the bench. The browser is Chromium, spoken to over its DevTools, or Firefox, over its
+figures when given the bench. The page keeps to itself there and plays the game with threads; with --one-thread
+Chromium opens it by plain http as another machine's, as a phone on the local network does, where it plays the
+game without threads. The browser is Chromium, spoken to over its DevTools, or Firefox, over its
 WebDriver BiDi. Its touches keep to the game's frames, not to the clock: a slow browser takes longer over them,
 and the hero walks as far.
 """
@@ -249,24 +251,40 @@ def wait_for_title(screen, references, timeout=120):
     check_look(screen, "title", references)
 
 
+# A name of another machine's, which the browser opens by plain http, as a phone opens this machine's on the
+# local network: the page there is not a secure context, so it shares no memory and plays the game without
+# threads.
+ELSEWHERE = "zelvane.test"
+
+
+def as_another_machine(server):
+    """The flags by which Chromium reaches the served folder at another machine's name, and its address there."""
+    return ([f"--host-resolver-rules=MAP {ELSEWHERE} {server.server.server_address[0]}"],
+            f"http://{ELSEWHERE}:{server.server.port}/")
+
+
 # Firefox's screen, which the full screen fills, is the phone's.
 BROWSERS = {"chromium": devtools.Browser,
             "firefox": lambda: firefox.Browser(screen=(PHONE["width"], PHONE["height"])),
             "firefox-webgl": lambda: firefox.Browser(screen=(PHONE["width"], PHONE["height"]), webgl=True)}
 
 
-def play(url, references, found, browser_named):
-    with BROWSERS[browser_named]() as browser:
+def play(url, references, found, browser_named, chromium_flags=()):
+    """Plays the opening and the first road, in the game with threads unless the flags give the page at another
+    machine's plain http address."""
+    with (devtools.Browser(flags=chromium_flags) if chromium_flags else BROWSERS[browser_named]()) as browser:
         page = open_game(browser, url)
         screen = Screen(page)
         # Firefox falls back quietly to drawing without WebGL, which would leave the other path untried.
         if isinstance(browser, firefox.Browser) and screen.webgl != browser.webgl:
             raise Failed(f"Firefox was to draw {'with' if browser.webgl else 'without'} WebGL")
         started = time.monotonic()
-        sound = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        sound = figures.SOUND_STATE
         page.wait_until(sound, timeout=120, what="the game's sound")
         held_back = page.evaluate(sound)
         wait_for_title(screen, references)
+        if page.evaluate(figures.ONE_THREAD) != bool(chromium_flags):
+            raise Failed(f"the page ran the game {'without' if page.evaluate(figures.ONE_THREAD) else 'with'} threads")
         # Browsers hold sound back until a gesture, and the game's first touch is one.
         if held_back != "suspended" or page.evaluate(sound) != ("running" if browser.plays_sound else "suspended"):
             raise Failed(f"the sound was {held_back} before the first touch and {page.evaluate(sound)} after it")
@@ -280,6 +298,7 @@ def play(url, references, found, browser_named):
         play_steps(screen, YARD, references)
         found["switch"] = (f"worst refresh {max(figures.frame_times(page, switch_from)):.0f} ms, longest between "
                            f"pictures {figures.longest_between_pictures(page, switch_from):.0f} ms, house to yard")
+        print(f"  the switch from the house to the yard: {found['switch']}")
         if browser.plays_sound:
             check_sound_kept_going(page, switch_from, found)
         found["frame"] = figures.frame_figure(figures.frame_times(page, walk_from),
@@ -324,9 +343,11 @@ def play(url, references, found, browser_named):
 
 def check_sound_kept_going(page, since, found):
     gaps = figures.sound_gaps(page, since)
-    found["sound"] = (f"{gaps['late']} late, {gaps['silent']} silent of {gaps['buffers']} buffers of "
-                      f"{gaps['length']:.0f} ms, latest {gaps['latest']:.0f} ms behind, house to yard")
-    if gaps["late"] or gaps["silent"]:
+    # The game without threads cannot tell when its frames are heard: a buffer or two after them.
+    heard = "" if page.evaluate(figures.ONE_THREAD) else f"{figures.lag_figure(figures.sound_lags(page, since))}; "
+    found["sound"] = f"{heard}{figures.gaps_figure(gaps)}, house to yard"
+    print(f"  the sound from the house to the yard: {found['sound']}")
+    if figures.sound_broke(gaps):
         raise Failed(f"the sound ran dry from the house to the yard: {found['sound']}")
 
 
@@ -354,7 +375,7 @@ def check_page_events(page, screen, references):
         raise Failed("the records changed while the page was out of sight")
     screen = Screen(page)
     wait_for_title(screen, references)
-    sound = page.evaluate("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+    sound = page.evaluate(figures.SOUND_STATE)
     if sound != ("running" if page.browser.plays_sound else "suspended"):
         raise Failed(f"the sound was {sound} after the first touch on the page opened again")
     screen.touch(AUTOSAVE_FROM_TITLE)
@@ -398,6 +419,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", type=pathlib.Path)
     parser.add_argument("--browser", choices=sorted(BROWSERS), default="chromium")
+    parser.add_argument("--one-thread", action="store_true",
+                        help="in Chromium, at another machine's plain http address, where the page shares no memory")
     parser.add_argument("--bench", help="zelvane-bench, for the desktop's figures beside the browser's")
     parser.add_argument("--pictures", type=pathlib.Path, help="a folder to keep a picture of each look in")
     parser.add_argument("--make-references", metavar="DRIVER", help="keep the looks that zelvane-drive draws")
@@ -410,12 +433,15 @@ def main():
         pictures.mkdir(parents=True, exist_ok=True)
     references = json.loads(REFERENCES.read_text()) if REFERENCES.exists() else {}
     found = {}
+    # Served as ./play-web serves it, with the headers, which a page that is not a secure context goes without.
     with ServedInBackground(arguments.folder) as server:
+        flags, url = as_another_machine(server) if arguments.one_thread else ([], server.url)
+        where = arguments.browser + (" at another machine's plain address" if arguments.one_thread else "")
         try:
-            play(server.url, references, found, arguments.browser)
+            play(url, references, found, arguments.browser, flags)
         except (Failed, frames.Stuck, devtools.DevToolsError, firefox.BidiError) as failure:
-            sys.exit(f"the game in {arguments.browser}: {failure}")
-    print(f"The opening played by touch in {arguments.browser}, and the saved game survived the tab.\n")
+            sys.exit(f"the game in {where}: {failure}")
+    print(f"The opening played by touch in {where}, and the saved game survived the tab.\n")
     figures.print_beside(found, figures.desktop_figures(arguments.bench) if arguments.bench else {})
 
 

@@ -71,7 +71,7 @@ def tour_site(build, folder):
             shutil.copytree(entry.resolve(), folder / entry.name, copy_function=linked_or_copied)
         elif entry.name != "index.html":
             linked_or_copied(entry.resolve(), folder / entry.name)
-    for suffix in ("js", "wasm"):
+    for suffix in ("js", "wasm", "worker.js"):
         linked_or_copied((build / f"zelvane-tour.{suffix}").resolve(), folder / f"zelvane-tour.{suffix}")
     page = (build / "site" / "index.html").read_text()
     if '"zelvane.js"' not in page:

@@ -74,9 +74,15 @@ class Memory:
         self.peak = {name: max(value, now[name]) for name, value in self.peak.items()}
 
 
+# As the folder's server answers, so that the page keeps the shared memory that the game's sound thread needs.
+ISOLATED = [{"name": "Cross-Origin-Opener-Policy", "value": "same-origin"},
+            {"name": "Cross-Origin-Embedder-Policy", "value": "require-corp"}]
+
+
 def handing_over_the_tour(browser, page, build):
     """Answers the page's requests for the game with the tour's build of it, from now on."""
-    tour = {"zelvane.js": build / "zelvane-tour.js", "zelvane-tour.wasm": build / "zelvane-tour.wasm"}
+    tour = {"zelvane.js": build / "zelvane-tour.js", "zelvane-tour.wasm": build / "zelvane-tour.wasm",
+            "zelvane-tour.worker.js": build / "zelvane-tour.worker.js"}
     page.call("Fetch.enable", patterns=[{"urlPattern": f"*/{name}"} for name in tour])
 
     def answer_waiting():
@@ -85,7 +91,7 @@ def handing_over_the_tour(browser, page, build):
             name = event["params"]["request"]["url"].rsplit("/", 1)[-1]
             kind = "application/wasm" if name.endswith(".wasm") else "text/javascript"
             page.call("Fetch.fulfillRequest", requestId=event["params"]["requestId"], responseCode=200,
-                      responseHeaders=[{"name": "Content-Type", "value": kind}],
+                      responseHeaders=[{"name": "Content-Type", "value": kind}, *ISOLATED],
                       body=base64.b64encode(tour[name].read_bytes()).decode())
 
     return answer_waiting
@@ -104,7 +110,7 @@ def tour(url, build):
         page.call("Page.navigate", url=url)
         due = time.monotonic() + 120
         # The game is made before its sound, which the page then has.
-        while not page.evaluate("typeof Module !== 'undefined' && !!(Module.SDL2 && Module.SDL2.audioContext)"):
+        while not page.evaluate("typeof Module !== 'undefined' && !!Module.speaker"):
             answer_waiting()
             if time.monotonic() > due:
                 raise Failed("the tour's game did not start in 120 s")

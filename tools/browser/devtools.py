@@ -51,10 +51,10 @@ class Browser:
 
     plays_sound = True  # into a sound device of its own
 
-    def __init__(self, chromium=None, profile=None):
+    def __init__(self, chromium=None, profile=None, flags=()):
         self.keep_profile = profile is not None
         self.profile = profile or tempfile.mkdtemp(prefix="zelvane-browser-")
-        flags = CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", "about:blank"]
+        flags = CHROMIUM_FLAGS + list(flags) + [f"--user-data-dir={self.profile}", "about:blank"]
         # Chromium refuses to start as root unless it is told to go without its sandbox.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")

@@ -1,7 +1,8 @@
 // Put into the page before its own scripts: how long each callback of the page's refresh takes, which is
 // where the game's frames run, and whether it drew, so that the harness can read the frame time, the stalls
-// of a scene switch and the pictures shown a second; and how each buffer of sound was filled, so that it can
-// tell where the sound ran dry; and the game's frame when each touch came.
+// of a scene switch and the pictures shown a second; and the game's frame when each touch came. The game with
+// threads keeps its own account of the sound; of the game without, how each buffer of sound was filled, so
+// that the harness can tell where the sound ran dry.
 (() => {
   const frames = (window.zelvaneFrames = []);
   // The game draws with WebGL, or where a browser has none, lays a picture drawn on the processor.
@@ -47,9 +48,10 @@
       }
     });
 
-  // Each buffer of the game's sound, as [when the page filled it, whether it was all silence]. The browser
-  // asks for one each buffer's length, from the page's one thread: one filled later than that is heard as a
-  // gap or a repeat, and one that the game filled with silence while its music plays is a gap in its mix.
+  // Each buffer of the game's sound without threads, as [when the page filled it, whether it was all silence].
+  // The browser asks for one each buffer's length, from the page's one thread: one filled later than that is
+  // heard as a gap or a repeat, and one that the game filled with silence while its music plays is a gap in
+  // its mix.
   const buffers = (window.zelvaneSound = []);
   const create = AudioContext.prototype.createScriptProcessor;
   AudioContext.prototype.createScriptProcessor = function (...sizes) {

@@ -12,6 +12,7 @@
 #include "app/launch.h"
 #include "platform/web/frame_lock.h"
 #include "shell/walk/walk_scene.h"
+#include "stages/stage.h"
 
 namespace {
 
@@ -60,6 +61,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tourHero(int axis) {
   if (!walking) return NAN;
   const zv::Point place = walking->dood.position();
   return axis == 0 ? place.x : place.y;
+}
+
+// In a rhythm battle, of its rhythm loop in milliseconds: 0, the play position that the beat clock last
+// read; 1, where the frames have it now; 2, its length. Not a number elsewhere.
+extern "C" EMSCRIPTEN_KEEPALIVE double tourLoop(int which) {
+  const auto* stage = tour ? dynamic_cast<const zv::Stage*>(&tour->world.currentScene()) : nullptr;
+  if (!stage || stage->phase() != zv::Stage::Phase::Running) return NAN;
+  if (which == 0) return stage->beatClock().position();
+  // The band starts the loop first, and it is the only channel of a rhythm loop's sound.
+  for (const zv::Playhead& head : tour->world.platform.audio.channels()) {
+    if (head.sound->name.starts_with("testloop")) return which == 1 ? head.position() : head.sound->length();
+  }
+  return NAN;
 }
 
 int main() {

@@ -51,9 +51,9 @@ struct ErrorText {
   ~ErrorText() { SDL_TLSCleanup(); }
 };
 
-Surface decode(const std::filesystem::path& file, const PictureImage& image) {
+Surface decode(const std::shared_ptr<const EncodedImage>& file, const PictureImage& image) {
   const ErrorText errorText;
-  return finished(decodeImage(file), image);
+  return finished(file->decode(), image);
 }
 
 // Into the pixels that `into` shows, which are a texture's, and answers those.
@@ -164,24 +164,22 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
 
 // A picture of the size that its file has is decoded straight into its texture where the renderer allows:
 // a layer of a scene at 1920 x 1280 would otherwise take fresh memory for its pixels, which the system
-// clears, and then a copy of them.
+// clears, and then a copy of them. The file is read here, and only decoded beside: in a browser the files
+// lie with the page, which another thread reaches only by way of the page's, once that is back in its loop.
 TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) {
-  const std::filesystem::path file = library_.imageFile(*picture.picture);
-  if (texturesAreWritable_ && !picture.white) {
-    auto encoded = std::make_shared<const EncodedImage>(file);
-    if (encoded->size() == picture.size) {
-      const auto [width, height] = picture.size;
-      Texture texture = writableTexture(encoded->format(), picture.size);
-      void* pixels = nullptr;
-      int pitch = 0;
-      if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0)
-        throw DataError("texture", SDL_GetError());
-      Surface view(made(
-          SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, encoded->format()), "image"));
-      return {&picture, std::move(texture), inBackground(decodeInPlace, std::move(encoded), std::move(view))};
-    }
+  auto encoded = std::make_shared<const EncodedImage>(library_.imageFile(*picture.picture));
+  if (texturesAreWritable_ && !picture.white && encoded->size() == picture.size) {
+    const auto [width, height] = picture.size;
+    Texture texture = writableTexture(encoded->format(), picture.size);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0)
+      throw DataError("texture", SDL_GetError());
+    Surface view(made(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, encoded->format()),
+                      "image"));
+    return {&picture, std::move(texture), inBackground(decodeInPlace, std::move(encoded), std::move(view))};
   }
-  return {&picture, nullptr, inBackground(decode, file, picture)};
+  return {&picture, nullptr, inBackground(decode, std::move(encoded), picture)};
 }
 
 // One let go of in this call, where there is one of that size and format: a new one for a scene's layer is
@@ -221,7 +219,13 @@ std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictur
     auto done = std::ranges::find_if(decoding, [](const Decoding& each) {
       return each.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (done == decoding.end()) done = std::prev(decoding.end());
+    if (done == decoding.end()) {
+      done = std::prev(decoding.end());
+      // A thread that would only wait takes a share of the decoding, where it can.
+      while (done->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+             helpInBackground()) {
+      }
+    }
     finish(*done);
     decoding.erase(done);
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/clip.h"
 #include "platform/data_error.h"
@@ -15,10 +16,10 @@
 #include "platform/pixel_share.h"
 #include "platform/sdl/event_router.h"
 #include "platform/sdl/host.h"
-#include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 #include "platform/web/frame_lock.h"
 #include "platform/web/page.h"
+#include "platform/web/speaker.h"
 
 namespace zv::sdl {
 namespace {
@@ -28,11 +29,6 @@ using Clock = std::chrono::steady_clock;
 // A wait shorter than this passes unnoticed on the last picture; over a longer one a gorg runs.
 constexpr auto noticeableWait = std::chrono::milliseconds(300);
 
-// The page's sound is fed on its one thread, between refreshes, and a refresh that decodes the largest
-// layer of a scene takes some 60 to 100 ms. The browser's buffer is made that long, 85 ms at 48 kHz, so that
-// such a refresh leaves no gap; a converter to the browser's own rate may ask for two of them at once.
-constexpr std::uint16_t samplesPerRequest = 4096;
-constexpr int largestPull = 3 * samplesPerRequest / 2;
 // A frame that takes longer, as a scene's first does, leaves its picture to the next refresh, which then
 // has the whole of its time for decoding what the frame needs. Most frames take a few milliseconds.
 constexpr auto heavyFrames = std::chrono::milliseconds(10);
@@ -53,7 +49,7 @@ EM_JS(void, tellFramesRun, (int frames), { Module.framesRun = frames; });
 struct Host {
   Platform& platform;
   Window window{"Zelvane", platform.library};
-  Speaker speaker{platform.data, samplesPerRequest, largestPull};
+  web::Speaker speaker{platform.data};
   EventRouter router{platform};
   FramePacer pacer{Clock::now()};
   PixelShare pixels;
@@ -84,6 +80,10 @@ void showWaiting(Host& host) {
 // While a picture that must be drawn has not arrived, the game stands still and the last picture stays.
 bool drawnWhole(Host& host) {
   const bool drawn = host.window.show(host.platform.display.stage);
+  // Where the build has threads, the first pictures of the scenes that this one leads to are decoded beside
+  // the page meanwhile, so that a switch finds them ready. Only once the scene's own are drawn: until then
+  // those decoded ahead for it are not yet shown, and would make room for those of the scenes beyond.
+  if (drawn) host.window.foresee(host.platform.foreseen, host.platform.foreseenIsPicked);
   if (drawn && host.waitingSince) {
     host.waitingSince.reset();
     host.pacer = FramePacer(Clock::now());
@@ -147,6 +147,13 @@ void judgePace(Host& host, int frames, int pictures) {
   host.window.showLastWith(nothing);
 }
 
+// A battle's beat clock keeps to the music where the output has got to in it; under the frame lock, to the
+// frames, so that a replay runs as it ran.
+void hearOutput(Host& host) {
+  static const std::vector<Playhead> byTheFrames;
+  host.platform.audio.hear(web::frameLock().on ? byTheFrames : host.speaker.heard());
+}
+
 // The pictures that it drew.
 int runRefresh(Host& host) {
   if (pageHoldsGame()) {
@@ -165,9 +172,11 @@ int runRefresh(Host& host) {
   const auto began = Clock::now();
   const int frames = takeDueFrames(host, began);
   for (int frame = 0; frame < frames && !closedIfQuit(host); ++frame) {
+    const double frameBegan = emscripten_get_now();
     setClock(host.platform);
+    hearOutput(host);
     host.platform.runFrame();
-    host.speaker.play(host.platform.audio);
+    host.speaker.play(host.platform.audio, host.platform.display.frameCount(), frameBegan);
   }
   // As the driver does, the clock then stands at the frame's end for the touches that come before the next.
   if (web::frameLock().on) setClock(host.platform);

@@ -23,7 +23,7 @@ EM_JS(void, zvListenToPage, (void* events), {
 
   // Browsers hold sound and the full screen back until a gesture: a touch's end, a click, a key.
   const gesture = (event) => {
-    const sound = Module.SDL2 && Module.SDL2.audioContext;
+    const sound = Module.speaker && Module.speaker.context;
     if (sound && sound.state == 'suspended') sound.resume();
     if (event.pointerType != 'touch' || document.fullscreenElement || !document.fullscreenEnabled) return;
     document.documentElement.requestFullscreen({navigationUI: 'hide'})

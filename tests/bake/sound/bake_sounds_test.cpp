@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "bake/common/files.h"
 #include "bake/sound/loudness.h"
 #include "bake/sound/score.h"
@@ -71,12 +73,19 @@ TEST_F(SoundBakeTest, ALoopHasNoSeamAndSeekingIsExact) {
   EXPECT_LT(elsewhere, 0.02f);
   EXPECT_LE(acrossSeam, elsewhere);
 
-  const auto stream = sdl::openMp3(effect("hum"));
-  for (const int at : {20011, 0}) {
-    Wave piece(100);
-    stream->seek(at);
-    stream->read(piece);
-    for (int i = 0; i < 100; ++i) ASSERT_NEAR(piece[i].left, hum[at + i].left, 1e-4) << at;
+  // Read from its file, and from its bytes in memory as a thread that reads no files has them.
+  const std::string bytes = readFile(effect("hum").file);
+  const auto inMemory = std::make_shared<std::vector<std::byte>>(bytes.size());
+  std::memcpy(inMemory->data(), bytes.data(), bytes.size());
+  std::unique_ptr<SoundStream> streams[] = {sdl::openMp3(effect("hum")),
+                                            sdl::openMp3InMemory(effect("hum"), inMemory)};
+  for (const auto& stream : streams) {
+    for (const int at : {20011, 0}) {
+      Wave piece(100);
+      stream->seek(at);
+      stream->read(piece);
+      for (int i = 0; i < 100; ++i) ASSERT_NEAR(piece[i].left, hum[at + i].left, 1e-4) << at;
+    }
   }
 }
 
