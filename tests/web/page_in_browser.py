@@ -7,8 +7,10 @@ On a phone held sideways (844 x 390 points at 3 pixels to a point) and a tablet 
 browser: the canvas holds no more pixels than the art has and keeps the screen's shape, the title fills it as
 the desktop draws it, and a touch on New game lands there. Held upright, the page asks for the screen to be
 turned while the game stands still, and the game comes back as it was when the screen is turned again. Then,
-in Chromium, a server that fails to give files: first those that the title starts from, then those it shows;
-each time the page says so in words without a file's name, on a balloon, and a touch brings the game on.
+in Chromium, a page that never has a moment free fetches nothing ahead of what the game asks for, and fetches
+the land once it has some; and a server that fails to give files: first those that the title starts from, then
+those it shows; each time the page says so in words without a file's name, on a balloon, and a touch brings
+the game on.
 
 With --figures it also prints, for the phone and the tablet in Chromium with its processor slowed four times,
 the refreshes and drawn frames a second at the title and while the hero walks, with the longest time between
@@ -120,10 +122,11 @@ def check_canvas(browser, page, name):
         raise Failed(f"the {name}'s canvas has neither the screen's pixels nor the art's")
 
 
-def open_at(browser, url, shape):
+def open_at(browser, url, shape, scripts=()):
     width, height, scale = shape
     page = browser.open_page(width, height, touch=True, scale=scale)
-    page.add_script((HERE.parents[1] / "tools" / "browser" / "timing.js").read_text())
+    for script in [(HERE.parents[1] / "tools" / "browser" / "timing.js").read_text(), *scripts]:
+        page.add_script(script)
     page.go(url)
     page.wait_until("!!document.querySelector('canvas')", what="the game's canvas")
     return page
@@ -204,6 +207,45 @@ def check_lost(browser, url, references, what, losing):
     page.close()
 
 
+# The browser's word that the page has a moment free, held back until the test gives it: as on a phone too slow
+# ever to have one.
+HOLD_FREE_MOMENTS = """(() => {
+  const held = (window.zelvaneHeldFreeMoments = []);
+  window.requestIdleCallback = (callback) => held.push(callback);
+})()"""
+GIVE_FREE_MOMENTS = """new Promise((done) => {
+  const until = performance.now() + %d;
+  const give = () => {
+    for (const callback of window.zelvaneHeldFreeMoments.splice(0)) callback({didTimeout: false, timeRemaining: () => 10});
+    if (performance.now() < until) setTimeout(give, 20);
+    else done();
+  };
+  give();
+})"""
+
+
+def check_fetching_ahead(browser, url, references):
+    """With no moment free, the page fetches what the game asks for and nothing ahead; given free moments, it
+    fetches the rest of the land."""
+    print("- what the page fetches ahead waits for a moment that it has free")
+    page = open_at(browser, url, SHAPES["phone"], [HOLD_FREE_MOMENTS])
+    play.wait_for_title(play.Screen(page), references)
+    fetched = "Module.fetcher.fetchedBytes"
+    before = page.evaluate(fetched)
+    time.sleep(2)
+    held = page.evaluate(fetched)
+    ahead = page.evaluate("Module.fetcher.background.length")
+    print(f"  {(held - before) / 1e6:.1f} MB fetched in 2 s with no moment free, {ahead} files to fetch ahead")
+    if held != before or ahead == 0:
+        raise Failed("the page fetched ahead with no moment free, or had nothing to fetch ahead")
+    page.evaluate(GIVE_FREE_MOMENTS % 2000)
+    given = page.evaluate(fetched)
+    print(f"  {(given - held) / 1e6:.1f} MB in 2 s with free moments")
+    if given == held:
+        raise Failed("given free moments, the page fetched nothing ahead")
+    page.close()
+
+
 def in_the_first_group(path):
     return path.startswith("/data/") and ("manifest" in path or path.endswith("start.pack"))
 
@@ -276,6 +318,7 @@ def main():
                     with opened(shape) as browser:
                         check_shape(browser, browser_named, served.url, name, references)
             with devtools.Browser() as browser:
+                check_fetching_ahead(browser, served.url, references)
                 check_lost(browser, served.url, references, "the title's first files", in_the_first_group)
                 check_lost(browser, served.url, references, "the title's pictures",
                            lambda path: path.startswith("/data/") and not in_the_first_group(path))
