@@ -43,7 +43,9 @@ BROWSERS = {"chromium": lambda shape: devtools.Browser(),
             "firefox": lambda shape: firefox.Browser(screen=shape[:2]),
             "firefox-webgl": lambda shape: firefox.Browser(screen=shape[:2], webgl=True)}
 NEW_GAME = [("tap", 208, 306), ("settle", 30)]
-WALK = (716, 380)  # in the house, towards the dorg's food
+# In the house, across the floor and back, where nothing stops him: the dorg's food would bring a page that
+# covers the house, and the figures would time that.
+WALK = [(700, 300), (250, 420)]
 # The page's own words may name no file, as the server knows them.
 FILE_NAMES = ("data/", ".pack", ".webp", ".mp3", ".txt", "manifest")
 
@@ -271,12 +273,15 @@ def print_figures(browser, page, references, named, speed):
     check_canvas(browser, page, named)
     play.check_look(screen, "title", references)
     screen.touch(NEW_GAME + play.OPENING[1][1] + play.OPENING[2][1])
-    page.touch("touchStart", *screen.to_page(*WALK))
-    time.sleep(0.5)
-    since = page.evaluate("performance.now()")
-    time.sleep(2)
+    since = None
+    for towards in WALK:
+        page.touch("touchStart", *screen.to_page(*towards))
+        if since is None:
+            time.sleep(0.5)
+            since = page.evaluate("performance.now()")
+        time.sleep(1.5)
+        page.touch("touchEnd", *screen.to_page(*towards))
     walking = per_second(page, since)
-    page.touch("touchEnd", *screen.to_page(*WALK))
     walked = canvas(page)
     print(f"{named}: {speed}, the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn frames a second "
           f"(at most {title[2]:.0f} ms between pictures, the canvas then {at_title['width']} x {at_title['height']}), "
