@@ -87,10 +87,12 @@ class Fetcher {
   }
 
   mayBeInPlay(entry) {
+    // What every land shows says nothing of which land is in play.
+    const land = entry.groups.find((group) => !Fetcher.everywhere.includes(group));
+    if (!land) return;
     const now = performance.now();
     if (entry.size < this.largestLately.size && now - this.largestLately.when < Fetcher.latelyMs) return;
     this.largestLately = { size: entry.size, when: now };
-    const land = entry.groups[0];
     if (land === this.groupInPlay) return;
     this.groupInPlay = land;
     const wanted = [land, ...Fetcher.everywhere];

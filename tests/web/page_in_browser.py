@@ -283,6 +283,10 @@ def print_figures(browser, page, references, named, speed):
         page.touch("touchEnd", *screen.to_page(*towards))
     walking = per_second(page, since)
     walked = canvas(page)
+    # The hero and the menus are in every land: opening one of them must not make the page fetch ahead for none.
+    in_play = page.evaluate("Module.fetcher.groupInPlay")
+    if page.evaluate(f"Fetcher.everywhere.includes({in_play!r})"):
+        raise Failed(f"after walking in the house the page takes {in_play!r} for the land in play")
     print(f"{named}: {speed}, the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn frames a second "
           f"(at most {title[2]:.0f} ms between pictures, the canvas then {at_title['width']} x {at_title['height']}), "
           f"walking {walking[0]:.0f} and {walking[1]:.0f} ({walking[2]:.0f} ms, {walked['width']} x {walked['height']})")
