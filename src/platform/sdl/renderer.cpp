@@ -332,7 +332,7 @@ bool Target::lay(SDL_Texture& picture, SDL_Point at, Uint8 opacity) const {
   PixelSize size;
   SDL_QueryTexture(&picture, &kind, nullptr, &size.width, &size.height);
   // Only what is laid is opened: SDL blends a texture that has been opened by other sums, a shade apart.
-  if (!pixels || opacity == SDL_ALPHA_OPAQUE || kind != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (!pixels || kind != SDL_PIXELFORMAT_ARGB8888) return false;
   void* laid = nullptr;
   int pitch = 0;
   // Only a texture that the game may write is open to reading; the rest are left to SDL.

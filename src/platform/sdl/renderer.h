@@ -18,8 +18,8 @@ struct Target {
   // Fills a box of pixels with a colour, laid over what is there unless it is opaque.
   void fill(const SDL_Rect& box, SDL_Color colour) const;
   // Lays a see-through picture of the renderer's, upright and at its own size, over what is there at an
-  // opacity below full, where the game can reach both the picture's pixels and the target's; false, having
-  // drawn nothing, elsewhere.
+  // opacity, where the game can reach both the picture's pixels and the target's; false, having drawn nothing,
+  // elsewhere.
   bool lay(SDL_Texture& picture, SDL_Point at, Uint8 opacity) const;
 };
 
