@@ -52,6 +52,7 @@ class WalkScene : public Scene {
 
   void getgoing() override;
   std::vector<SceneId> leadsTo() const override;
+  std::optional<SceneId> wayAtHand() const override;
 
  protected:
   // Building.
