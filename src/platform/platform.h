@@ -36,8 +36,8 @@ class Platform {
   // a host decodes them while the game waits for its frames, so that a switch finds them ready.
   std::vector<ArtName> foreseen;
   // How many of them, from the first, are those of the scene that comes next: the one that the player has
-  // picked, as in the menu of replays, or the one whose way out he stands by. As the scene now shown is soon
-  // gone, they are decoded even beyond the room it leaves.
+  // picked, as in the menu of replays. As the scene now shown is soon gone, they are decoded even beyond the
+  // room it leaves.
   std::size_t foreseenComing = 0;
 
   Signal<> backKey;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,6 @@ class Scene : public Node {
   // The scenes that its ways out lead to, once it has begun, the likeliest first; here those that its talks,
   // games and lifts lead to.
   virtual std::vector<SceneId> leadsTo() const;
-  // The scene that the player is about to go to, as he stands by the way there: none here.
-  virtual std::optional<SceneId> wayAtHand() const { return std::nullopt; }
 
   // Shows a floating text in place of the one that runs: over everything, or at the top of `layer` so far,
   // where what the scene adds later lies over it.

@@ -73,9 +73,8 @@ void zelvane::scenechange(SceneId id, Point entry) {
 }
 
 void zelvane::foresee() {
-  const std::optional<SceneId> coming = picked_ ? picked_ : current_->wayAtHand();
   platform.foreseen = picked_ ? firstPicturesOf({&*picked_, 1}) : foreseenFrom(*current_, cameFrom_);
-  platform.foreseenComing = coming ? firstPicturesOf({&*coming, 1}).size() : 0;
+  platform.foreseenComing = picked_ ? platform.foreseen.size() : 0;
 }
 
 void zelvane::foreseePicked(SceneId next) {

@@ -2,10 +2,7 @@
 // what each scene does show.
 
 #include <algorithm>
-#include <optional>
-#include <ranges>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -73,24 +70,6 @@ TEST_F(GameTest, AwayFromItsExitsAScenesTalksLeadTheWay) {
     const std::vector<SceneId> next = scene().leadsTo();
     ASSERT_GT(next.size(), 2u);
     EXPECT_EQ(std::ranges::find(next, SceneId::Duel) - next.begin(), ring) << at;
-  }
-}
-
-// Only what the scene beyond the door shows first may go beyond the room that the hall leaves, and only while
-// the player stands by that door.
-TEST_F(GameTest, TheSceneWhoseWayThePlayerStandsByIsTheOneThatComesNext) {
-  enter(SceneId::Castle, allScenes().find(SceneId::Castle)->arrivals.front());
-  const Exit& door = walkScene().exits().front();
-  const std::span<const ArtName> beyond = firstPictures(door.to);
-  ASSERT_FALSE(beyond.empty());
-  for (const auto& [at, coming] :
-       {std::pair{Point{720, 500}, std::size_t{0}}, {door.zone.centre(), beyond.size()}}) {
-    enter(SceneId::Castle, at);
-    EXPECT_EQ(scene().wayAtHand(), coming ? std::optional(door.to) : std::nullopt) << at;
-    EXPECT_EQ(platform().foreseenComing, coming) << at;
-    ASSERT_GE(platform().foreseen.size(), coming);
-    EXPECT_TRUE(std::ranges::equal(beyond.first(coming), platform().foreseen | std::views::take(coming)))
-        << at;
   }
 }
 

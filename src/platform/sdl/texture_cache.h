@@ -63,9 +63,9 @@ class TextureCache {
   void prepare(const std::vector<PictureImage>& pictures);
   // The same for pictures that may be shown later, such as those of the next scene, the likeliest first, in
   // the room that those not shown for a while, and those less likely, leave under the budget. They are the
-  // first to make room for what is shown. The first `coming` of them, those of a scene that comes next,
-  // picked by the player or at hand, whose switch lets go of what is shown now, may go beyond the budget by
-  // up to a quarter of it: what is shown now often leaves too little room for them.
+  // first to make room for what is shown. The first `coming` of them, those of a scene that the player has
+  // picked to come next, whose switch lets go of what is shown now, may go beyond the budget by up to a
+  // quarter of it: what is shown now often leaves too little room for them.
   void foresee(const std::vector<PictureImage>& pictures, std::size_t coming = 0);
   // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
   bool awaitingFiles() const { return awaitingFiles_; }

@@ -125,38 +125,24 @@ void WalkScene::updateSilhouettes() {
 
 // Nearest first: the way he is heading is likely the one he is close to. Away from every way out, what the
 // scene's talks and games lead to comes first.
-namespace {
-
-double away(Point here, const Exit& exit) {
-  const Rect& zone = exit.zone;
-  return std::hypot(std::max({zone.left - here.x, 0.0, here.x - zone.right}),
-                    std::max({zone.top - here.y, 0.0, here.y - zone.bottom}));
-}
-
-std::vector<const Exit*> nearestFirst(const std::deque<Exit>& exits, Point here) {
-  std::vector<const Exit*> nearest;
-  for (const Exit& exit : exits) nearest.push_back(&exit);
-  std::ranges::stable_sort(nearest, {}, [&](const Exit* exit) { return away(here, *exit); });
-  return nearest;
-}
-
-}  // namespace
-
-std::optional<SceneId> WalkScene::wayAtHand() const {
-  constexpr double closeBy = 120;  // points, some two seconds' walk
-  const std::vector<const Exit*> nearest = nearestFirst(exits_, dood.position());
-  if (nearest.empty() || away(dood.position(), *nearest.front()) > closeBy) return std::nullopt;
-  return nearest.front()->to;
-}
-
 std::vector<SceneId> WalkScene::leadsTo() const {
+  constexpr double closeBy = 120;  // points, some two seconds' walk
+  const Point here = dood.position();
+  const auto away = [&](const Exit& exit) {
+    const Rect& zone = exit.zone;
+    return std::hypot(std::max({zone.left - here.x, 0.0, here.x - zone.right}),
+                      std::max({zone.top - here.y, 0.0, here.y - zone.bottom}));
+  };
+  std::vector<const Exit*> nearest;
+  for (const Exit& exit : exits_) nearest.push_back(&exit);
+  std::ranges::stable_sort(nearest, {}, [&](const Exit* exit) { return away(*exit); });
   std::vector<SceneId> scenes;
   const auto add = [&](SceneId id) {
     if (std::ranges::find(scenes, id) == scenes.end()) scenes.push_back(id);
   };
-  if (const std::optional<SceneId> atHand = wayAtHand()) add(*atHand);
+  if (!nearest.empty() && away(*nearest.front()) <= closeBy) add(nearest.front()->to);
   for (const SceneId id : Scene::leadsTo()) add(id);
-  for (const Exit* exit : nearestFirst(exits_, dood.position())) add(exit->to);
+  for (const Exit* exit : nearest) add(exit->to);
   return scenes;
 }
 

@@ -52,7 +52,6 @@ class WalkScene : public Scene {
 
   void getgoing() override;
   std::vector<SceneId> leadsTo() const override;
-  std::optional<SceneId> wayAtHand() const override;
 
  protected:
   // Building.
