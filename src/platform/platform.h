@@ -35,9 +35,10 @@ class Platform {
   // The large pictures that the scenes which the player may go to next show first, frame 1 of each symbol:
   // a host decodes them while the game waits for its frames, so that a switch finds them ready.
   std::vector<ArtName> foreseen;
-  // They are those of the scene that the player has picked, the one that comes next, as in the menu of
-  // replays: as the scene now shown is soon gone, they are decoded even beyond the room it leaves.
-  bool foreseenIsPicked = false;
+  // How many of them, from the first, are those of the scene that comes next: the one that the player has
+  // picked, as in the menu of replays. As the scene now shown is soon gone, they are decoded even beyond the
+  // room it leaves.
+  std::size_t foreseenComing = 0;
 
   Signal<> backKey;
   // The game went to the background, or its window was closed.

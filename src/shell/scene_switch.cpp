@@ -74,7 +74,7 @@ void zelvane::scenechange(SceneId id, Point entry) {
 
 void zelvane::foresee() {
   platform.foreseen = picked_ ? firstPicturesOf({&*picked_, 1}) : foreseenFrom(*current_, cameFrom_);
-  platform.foreseenIsPicked = picked_.has_value();
+  platform.foreseenComing = picked_ ? platform.foreseen.size() : 0;
 }
 
 void zelvane::foreseePicked(SceneId next) {

@@ -185,11 +185,11 @@ TEST_F(Menu, APickedReplayIsAllThatIsForeseenUntilItBegins) {
   for (int frame = 0; world().scene != replay; ++frame) {
     ASSERT_LT(frame, 4 * menuSlideFrames) << "the replay does not begin";
     ASSERT_EQ(platform().foreseen, shown) << "at frame " << frame;
-    ASSERT_TRUE(platform().foreseenIsPicked) << "at frame " << frame;
+    ASSERT_EQ(platform().foreseenComing, shown.size()) << "at frame " << frame;
     frames();
   }
   EXPECT_NE(platform().foreseen, shown) << "its own ways are foreseen now";
-  EXPECT_FALSE(platform().foreseenIsPicked);
+  EXPECT_EQ(platform().foreseenComing, 0u);
 }
 
 }  // namespace

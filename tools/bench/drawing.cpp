@@ -102,46 +102,91 @@ BENCHMARK(fullScreenShade)->Iterations(1)->Unit(benchmark::kMillisecond);
 namespace zv::bench {
 namespace {
 
-// A see-through picture over the whole screen made fainter, as a screen's static of scan lines over mostly
-// clear pixels, laid by the game beside SDL's blend of it and an opaque copy of the same size: the laying
-// should cost about what the shade does.
-void faintPicture(benchmark::State& state) {
-  const auto [width, height] = sdl::playAreaAt(pixelsPerPoint);
-  const sdl::Surface screen(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-  const sdl::Surface lines(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  for (int y = 0; y < height; ++y) {
-    const std::uint32_t pixel = y % 16 < 3 ? 0x38ffffff : 0;
-    std::ranges::fill(sdl::pixelRow(*lines, y), pixel);
+// A picture of the whole screen laid over a screen by the game, and blended by SDL, each at its best of some
+// tries.
+class Laying {
+ public:
+  explicit Laying(const sdl::Surface& picture)
+      : picture_(picture),
+        screen_(SDL_CreateRGBSurfaceWithFormat(0, picture->w, picture->h, 32, SDL_PIXELFORMAT_RGB888)),
+        renderer_(SDL_CreateSoftwareRenderer(screen_.get())),
+        texture_(SDL_CreateTextureFromSurface(renderer_.get(), picture.get())) {}
+
+  double laid(Uint8 opacity) {
+    const SDL_Rect whole{0, 0, picture_->w, picture_->h};
+    return timeOf([&] { sdl::lay(*screen_, *picture_, {0, 0}, whole, opacity); });
   }
-  sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
-  const sdl::Texture texture(SDL_CreateTextureFromSurface(renderer.get(), lines.get()));
-  const SDL_Rect whole{0, 0, width, height};
-  const auto timeOf = [&](const auto& draw) {
+  double bySdl(SDL_BlendMode mode, Uint8 opacity) {
+    return timeOf([&] {
+      SDL_SetTextureBlendMode(texture_.get(), mode);
+      SDL_SetTextureAlphaMod(texture_.get(), opacity);
+      SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    });
+  }
+
+ private:
+  template <class Draw>
+  double timeOf(const Draw& draw) {
     std::vector<double> times;
     for (int repeat = 0; repeat < 20; ++repeat) {
       times.push_back(millisecondsOf([&] {
         draw();
-        SDL_RenderFlush(renderer.get());
+        SDL_RenderFlush(renderer_.get());
       }));
     }
     return std::ranges::min(times);
-  };
-  const auto bySdl = [&](SDL_BlendMode mode, Uint8 opacity) {
-    return [&, mode, opacity] {
-      SDL_SetTextureBlendMode(texture.get(), mode);
-      SDL_SetTextureAlphaMod(texture.get(), opacity);
-      SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
-    };
-  };
+  }
+
+  const sdl::Surface& picture_;
+  const sdl::Surface screen_;
+  sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  const sdl::Texture texture_;
+};
+
+sdl::Surface screenSizedPicture(const std::function<std::uint32_t(int x, int y)>& pixelAt) {
+  const auto [width, height] = sdl::playAreaAt(pixelsPerPoint);
+  sdl::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < height; ++y) {
+    auto row = sdl::pixelRow(*picture, y);
+    for (int x = 0; x < width; ++x) row[x] = pixelAt(x, y);
+  }
+  return picture;
+}
+
+// A see-through picture over the whole screen made fainter, as a screen's static of scan lines over mostly
+// clear pixels, laid by the game beside SDL's blend of it and an opaque copy of the same size: the laying
+// should cost about what the shade does.
+void faintPicture(benchmark::State& state) {
+  const sdl::Surface lines = screenSizedPicture([](int, int y) { return y % 16 < 3 ? 0x38ffffffu : 0u; });
+  Laying laying(lines);
   constexpr Uint8 faintness = 89;
   for (auto _ : state) {
-    state.counters["laid_ms"] = timeOf([&] { sdl::lay(*screen, *lines, {0, 0}, whole, faintness); });
-    state.counters["sdl_blend_ms"] = timeOf(bySdl(SDL_BLENDMODE_BLEND, faintness));
-    state.counters["opaque_ms"] = timeOf(bySdl(SDL_BLENDMODE_NONE, SDL_ALPHA_OPAQUE));
+    state.counters["laid_ms"] = laying.laid(faintness);
+    state.counters["sdl_blend_ms"] = laying.bySdl(SDL_BLENDMODE_BLEND, faintness);
+    state.counters["opaque_ms"] = laying.bySdl(SDL_BLENDMODE_NONE, SDL_ALPHA_OPAQUE);
   }
   state.SetLabel("aim: laid about as quick as a shade of the screen");
 }
 BENCHMARK(faintPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A wall over the whole screen, as a scene's top layer is: opaque below a slanting line, with a soft edge a
+// few pixels wide, and clear above it, laid at full opacity beside SDL's blend of it.
+void wallPicture(benchmark::State& state) {
+  const auto [width, height] = sdl::playAreaAt(pixelsPerPoint);
+  const sdl::Surface wall = screenSizedPicture([&](int x, int y) {
+    const int below = y - height / 3 - x / 4;
+    const std::uint32_t alpha = std::clamp(below * 32, 0, SDL_ALPHA_OPAQUE);
+    return alpha << 24 | static_cast<std::uint32_t>(x * 7 + y) % 0x1000000;
+  });
+  Laying laying(wall);
+  for (auto _ : state) {
+    state.counters["laid_ms"] = laying.laid(SDL_ALPHA_OPAQUE);
+    state.counters["sdl_blend_ms"] = laying.bySdl(SDL_BLENDMODE_BLEND, SDL_ALPHA_OPAQUE);
+    state.counters["opaque_ms"] = laying.bySdl(SDL_BLENDMODE_NONE, SDL_ALPHA_OPAQUE);
+  }
+  state.SetLabel("aim: laid about as quick as an opaque copy");
+}
+BENCHMARK(wallPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zv::bench

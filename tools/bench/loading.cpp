@@ -77,7 +77,7 @@ Switch timeSwitch(SceneId id, std::optional<WayIn> way) {
     for (int frame = 0; frame < framesPerSecond; ++frame) {
       session.frames();
       draw();
-      camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenIsPicked);
+      camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenComing);
     }
   }
   Switch timed;
@@ -117,7 +117,7 @@ Switch timeReplay(SceneId id) {
       session.frames();
       draw();
     });
-    camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenIsPicked);
+    camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenComing);
   }
   timed.drawing = millisecondsOf(draw);
   return timed;

@@ -42,7 +42,7 @@ void tour() {
       session.frames();
       mixer.mix(session.platform().audio.lastFrame());
       camera.renderer().draw(session.platform().display.stage);
-      camera.renderer().foresee(session.platform().foreseen);
+      camera.renderer().foresee(session.platform().foreseen, session.platform().foreseenComing);
     }
   }
   report();

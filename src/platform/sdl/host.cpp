@@ -53,7 +53,7 @@ void runInWindow(Platform& platform) {
     }
     if (frames > 0) {
       window.show(platform.display.stage);
-      window.foresee(platform.foreseen, platform.foreseenIsPicked);
+      window.foresee(platform.foreseen, platform.foreseenComing);
     }
     routeEventsUntil(pacer.nextFrame(), router, window, platform);
   }

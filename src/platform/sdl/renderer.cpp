@@ -296,15 +296,18 @@ bool Renderer::drawList(const std::vector<Image>& images, std::vector<Stamp>& st
   return true;
 }
 
-void Renderer::foresee(const std::vector<ArtName>& symbols, bool picked) {
+void Renderer::foresee(const std::vector<ArtName>& symbols, std::size_t coming) {
   const double density = viewport().scale;
   std::vector<std::shared_ptr<const Symbol>> held;  // while their pictures' files are looked for
   std::vector<PictureImage> pictures;
-  for (const ArtName name : symbols) {
-    const Frame& first = held.emplace_back(library_.share(name))->frames.front();
-    if (first.picture) pictures.push_back(DrawList::imageOf(first, density));
+  std::size_t comingPictures = 0;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    const Frame& first = held.emplace_back(library_.share(symbols[i]))->frames.front();
+    if (!first.picture) continue;
+    pictures.push_back(DrawList::imageOf(first, density));
+    if (i < coming) ++comingPictures;
   }
-  textures_.foresee(pictures, picked);
+  textures_.foresee(pictures, comingPictures);
 }
 
 void Renderer::wash(const Rect& box, Colour colour, double alpha) {
@@ -332,7 +335,7 @@ bool Target::lay(SDL_Texture& picture, SDL_Point at, Uint8 opacity) const {
   PixelSize size;
   SDL_QueryTexture(&picture, &kind, nullptr, &size.width, &size.height);
   // Only what is laid is opened: SDL blends a texture that has been opened by other sums, a shade apart.
-  if (!pixels || opacity == SDL_ALPHA_OPAQUE || kind != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (!pixels || kind != SDL_PIXELFORMAT_ARGB8888) return false;
   void* laid = nullptr;
   int pitch = 0;
   // Only a texture that the game may write is open to reading; the rest are left to SDL.

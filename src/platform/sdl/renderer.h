@@ -18,8 +18,8 @@ struct Target {
   // Fills a box of pixels with a colour, laid over what is there unless it is opaque.
   void fill(const SDL_Rect& box, SDL_Color colour) const;
   // Lays a see-through picture of the renderer's, upright and at its own size, over what is there at an
-  // opacity below full, where the game can reach both the picture's pixels and the target's; false, having
-  // drawn nothing, elsewhere.
+  // opacity, where the game can reach both the picture's pixels and the target's; false, having drawn
+  // nothing, elsewhere.
   bool lay(SDL_Texture& picture, SDL_Point at, Uint8 opacity) const;
 };
 
@@ -41,9 +41,10 @@ class Renderer {
   // Draws the last picture that `draw` made whole again, with `over` on top: a sign while the host waits.
   bool drawLastWith(const Node& over);
   // Decodes, beside the game, frame 1 of each of these symbols as an unscaled clip shows it, while there is
-  // room for them beside what was shown lately: what the next scene is likely to show first. Those of a scene
-  // that is `picked` to come next may go beyond the budget, as TextureCache::foresee says.
-  void foresee(const std::vector<ArtName>& symbols, bool picked = false);
+  // room for them beside what was shown lately: what the next scene is likely to show first. The first
+  // `coming` of them, those of a scene that comes next, may go beyond the budget, as TextureCache::foresee
+  // says.
+  void foresee(const std::vector<ArtName>& symbols, std::size_t coming = 0);
   // Lays a see-through colour over a box of the play area.
   void wash(const Rect& box, Colour colour, double alpha);
   // Draws on a target that is about to hold this share of the pixels across that it holds, as a slow page's

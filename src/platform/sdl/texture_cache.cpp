@@ -51,19 +51,6 @@ struct ErrorText {
   ~ErrorText() { SDL_TLSCleanup(); }
 };
 
-Surface decode(const std::shared_ptr<const EncodedImage>& file, const PictureImage& image) {
-  const ErrorText errorText;
-  return finished(file->decode(), image);
-}
-
-// Into the pixels that `into` shows, which are a texture's, and answers those.
-Surface decodeInPlace(const std::shared_ptr<const EncodedImage>& file, Surface into) {
-  const ErrorText errorText;
-  file->decodeInto(*into);
-  fitForFiltering(*into);
-  return into;
-}
-
 // Only the software renderer's textures are the very pixels that it draws from: a graphics card's would
 // keep a copy of them beside its own.
 bool texturesAreWritable(SDL_Renderer& target) {
@@ -98,6 +85,12 @@ struct FreesSpares {
 };
 
 }  // namespace
+
+TextureCache::Examined TextureCache::examined(Surface pixels) {
+  std::optional<std::uint32_t> flat = flatColour(*pixels);
+  std::vector<SDL_Rect> parts = drawnParts(*pixels);
+  return {std::move(pixels), flat, std::move(parts)};
+}
 
 TextureCache::TextureCache(SDL_Renderer& target, const Library& library, std::size_t budgetInBytes)
     : target_(target),
@@ -177,8 +170,19 @@ TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) 
       throw DataError("texture", SDL_GetError());
     Surface view(made(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, encoded->format()),
                       "image"));
+    // Into the pixels that the view shows, which are the texture's.
+    const auto decodeInPlace = [](const std::shared_ptr<const EncodedImage>& from, Surface into) {
+      const ErrorText errorText;
+      from->decodeInto(*into);
+      fitForFiltering(*into);
+      return examined(std::move(into));
+    };
     return {&picture, std::move(texture), inBackground(decodeInPlace, std::move(encoded), std::move(view))};
   }
+  const auto decode = [](const std::shared_ptr<const EncodedImage>& from, const PictureImage& image) {
+    const ErrorText errorText;
+    return examined(finished(from->decode(), image));
+  };
   return {&picture, nullptr, inBackground(decode, std::move(encoded), picture)};
 }
 
@@ -233,14 +237,13 @@ std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictur
 }
 
 void TextureCache::finish(Decoding& decoding) {
-  const Surface pixels = decoding.pixels.get();
-  if (decoding.texture) {
-    SDL_UnlockTexture(decoding.texture.get());
-    keep(*decoding.picture, std::move(decoding.texture), *pixels);
-  } else {
-    store(*decoding.picture, pixels);
-  }
-  if (!decoding.foreseen) return;
+  Examined pixels = decoding.pixels.get();
+  if (decoding.texture) SDL_UnlockTexture(decoding.texture.get());
+  Texture texture = decoding.texture ? std::move(decoding.texture) : textureOf(pixels);
+  // A picture decoded ahead had its room made as it was begun, beyond the budget where its scene comes next:
+  // room made again under the budget would let go of another picture of that scene.
+  if (!decoding.foreseen) return keep(*decoding.picture, std::move(texture), std::move(pixels));
+  hold(*decoding.picture, std::move(texture), std::move(pixels));
   Entry& entry = entries_.at(*decoding.picture);
   entry.lastShown = 0;
   entry.lastForeseen = frame_;
@@ -262,7 +265,7 @@ void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
   }
 }
 
-void TextureCache::foresee(const std::vector<PictureImage>& pictures, bool picked) {
+void TextureCache::foresee(const std::vector<PictureImage>& pictures, std::size_t coming) {
   if (!hostHasThreads) return;
   const FreesSpares unused{spares_};
   collectPrepared();
@@ -279,7 +282,7 @@ void TextureCache::foresee(const std::vector<PictureImage>& pictures, bool picke
         !library_.hasArrived(*picture.picture)) {
       continue;
     }
-    if (!roomForeseen(bytesOf(picture.size), place, picked)) return;
+    if (!roomForeseen(bytesOf(picture.size), place, place < coming)) return;
     const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
     begun->second.picture = &begun->first;
     begun->second.foreseen = true;
@@ -287,12 +290,12 @@ void TextureCache::foresee(const std::vector<PictureImage>& pictures, bool picke
 }
 
 // Beside what the scene shows, only what is likelier to be shown than the picture at `place` stays.
-bool TextureCache::roomForeseen(std::size_t bytes, std::size_t place, bool picked) {
+bool TextureCache::roomForeseen(std::size_t bytes, std::size_t place, bool coming) {
   // Two seconds: what the scene shows now stays, even what blinks.
   constexpr std::uint64_t aWhile = 48;
   for (const auto& [image, decoding] : preparing_) bytes += bytesOf(decoding.picture->size);
   // As far beyond as the frames of an animation that plays go, and no further.
-  const std::size_t budget = picked ? budget_ + budget_ / 4 : budget_;
+  const std::size_t budget = coming ? budget_ + budget_ / 4 : budget_;
   while (held_ + bytes > budget) {
     if (!letGoOfOldest([&](const Entry& each) {
           const bool likelier = each.lastForeseen == frame_ && each.foreseenAs < place;
@@ -355,15 +358,19 @@ std::size_t TextureCache::loadInTurn(const std::vector<PictureImage>& pictures) 
   return loaded;
 }
 
-void TextureCache::store(const Image& image, const Surface& pixels) {
-  keep(image, Texture(made(SDL_CreateTextureFromSurface(&target_, pixels.get()), "texture")), *pixels);
+Texture TextureCache::textureOf(const Examined& pixels) {
+  return Texture(made(SDL_CreateTextureFromSurface(&target_, pixels.pixels.get()), "texture"));
 }
 
-void TextureCache::keep(const Image& image, Texture texture, const SDL_Surface& pixels) {
-  const std::size_t bytes = bytesOf({pixels.w, pixels.h});
-  makeRoom(bytes);
+void TextureCache::keep(const Image& image, Texture texture, Examined pixels) {
+  makeRoom(bytesOf({pixels.pixels->w, pixels.pixels->h}));
+  hold(image, std::move(texture), std::move(pixels));
+}
+
+void TextureCache::hold(const Image& image, Texture texture, Examined pixels) {
+  const std::size_t bytes = bytesOf({pixels.pixels->w, pixels.pixels->h});
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  entries_.emplace(image, Entry{std::move(texture), flatColour(pixels), drawnParts(pixels), bytes, frame_});
+  entries_.emplace(image, Entry{std::move(texture), pixels.flat, std::move(pixels.parts), bytes, frame_});
   held_ += bytes;
 }
 

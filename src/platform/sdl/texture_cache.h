@@ -63,10 +63,10 @@ class TextureCache {
   void prepare(const std::vector<PictureImage>& pictures);
   // The same for pictures that may be shown later, such as those of the next scene, the likeliest first, in
   // the room that those not shown for a while, and those less likely, leave under the budget. They are the
-  // first to make room for what is shown. Those of a scene that the player has `picked` to come next, whose
-  // switch lets go of what is shown now, may go beyond the budget by up to a quarter of it: what is shown
-  // now often leaves too little room for them.
-  void foresee(const std::vector<PictureImage>& pictures, bool picked = false);
+  // first to make room for what is shown. The first `coming` of them, those of a scene that the player has
+  // picked to come next, whose switch lets go of what is shown now, may go beyond the budget by up to a
+  // quarter of it: what is shown now often leaves too little room for them.
+  void foresee(const std::vector<PictureImage>& pictures, std::size_t coming = 0);
   // Whether the last fetch came up short for a file on its way, and not only for pictures still to decode.
   bool awaitingFiles() const { return awaitingFiles_; }
 
@@ -84,12 +84,20 @@ class TextureCache {
     std::size_t foreseenAs = 0;  // its place in the last list foreseen, the likeliest first
   };
 
+  // A picture's pixels, and what drawing needs to know of them, which takes a look through them all.
+  struct Examined {
+    Surface pixels;
+    std::optional<std::uint32_t> flat;
+    std::vector<SDL_Rect> parts;
+  };
+  static Examined examined(Surface pixels);
+
   // A picture being decoded beside the renderer's thread: into its texture's pixels, which are locked until
-  // it is done, or else into pixels of its own.
+  // it is done, or else into pixels of its own; and looked through there too.
   struct Decoding {
     const PictureImage* picture;
     Texture texture;
-    std::future<Surface> pixels;  // its own, or a view of the texture's; done with before the texture
+    std::future<Examined> pixels;  // its own, or a view of the texture's; done with before the texture
     bool foreseen = false;
   };
   Decoding beginDecoding(const PictureImage& picture);
@@ -102,11 +110,19 @@ class TextureCache {
   std::size_t loadPictures(const std::vector<PictureImage>& pictures);
   std::size_t loadSideBySide(const std::vector<PictureImage>& pictures);
   std::size_t loadInTurn(const std::vector<PictureImage>& pictures);
-  void store(const Image& image, const Surface& pixels);
-  void keep(const Image& image, Texture texture, const SDL_Surface& pixels);
+  void store(const Image& image, Surface pixels) { store(image, examined(std::move(pixels))); }
+  void store(const Image& image, Examined pixels) {
+    Texture texture = textureOf(pixels);
+    keep(image, std::move(texture), std::move(pixels));
+  }
+  Texture textureOf(const Examined& pixels);
+  // Makes room for it under the budget, and holds it.
+  void keep(const Image& image, Texture texture, Examined pixels);
+  // Holds it in the room already made for it.
+  void hold(const Image& image, Texture texture, Examined pixels);
   void makeRoom(std::size_t bytes);
   // Makes room for a foreseen picture with those not shown for a while alone; false if they leave too little.
-  bool roomForeseen(std::size_t bytes, std::size_t place, bool picked);
+  bool roomForeseen(std::size_t bytes, std::size_t place, bool coming);
   // Lets go of the entry not shown for longest of those that are not to be kept; false if there is none.
   bool letGoOfOldest(const std::function<bool(const Entry&)>& kept);
 

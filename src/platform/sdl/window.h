@@ -13,7 +13,9 @@ class Window {
   // are no threads, is still being decoded.
   bool show(const Node& stage);
   // See Renderer::foresee.
-  void foresee(const std::vector<ArtName>& symbols, bool picked) { renderer_.foresee(symbols, picked); }
+  void foresee(const std::vector<ArtName>& symbols, std::size_t coming) {
+    renderer_.foresee(symbols, coming);
+  }
   // Whether the last picture that could not be shown waits for a file, and not only for decoding.
   bool awaitsFiles() const { return renderer_.textures().awaitingFiles(); }
   // The last picture that `show` showed, with `over` on top; false if even that cannot be drawn.

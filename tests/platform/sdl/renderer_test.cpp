@@ -361,25 +361,33 @@ TEST_F(RendererTest, AnAnimationThatPlaysKeepsItsFramesBeyondTheBudgetByAQuarter
   }
 }
 
-// Beyond it only for the scene that the player has picked to come next, which lets go of what is shown.
+// Beyond it only for the scene that comes next, which lets go of what is shown: the first of the list, which
+// do not make room for each other.
 TEST_F(RendererTest, ForeseenPicturesAreDecodedAheadOnlyInTheRoomThatWhatIsShownLeaves) {
-  constexpr std::size_t paper = 200 * 200 * 4, disc = 80 * 80 * 4;
+  constexpr std::size_t paper = 200 * 200 * 4, disc = 80 * 80 * 4, flag = 80 * 60 * 4;
   add("paper");
+  const std::vector<ArtName> foreseen = {ArtName{"disc"}, ArtName{"flag"}};
   const struct {
-    std::size_t budget;
-    bool picked;
-    std::size_t held;
-  } cases[] = {{paper, false, paper}, {2 * paper, false, paper + disc}, {paper, true, paper + disc}};
-  for (const auto& [budget, picked, held] : cases) {
+    std::size_t budget, coming, held;
+  } cases[] = {{paper + disc - 1, 0, paper},
+               {paper + disc, 0, paper + disc},
+               {paper + disc - 1, 1, paper + disc},
+               {paper + disc - 1, 2, paper + disc + flag}};
+  for (const auto& [budget, coming, held] : cases) {
     Renderer& renderer = camera.emplace(library, playAreaAt(1), budget).renderer();
     renderer.draw(display.stage);
     const auto waited = std::chrono::steady_clock::now();
     do {
-      renderer.foresee({ArtName{"disc"}}, picked);
+      renderer.foresee(foreseen, coming);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (renderer.textures().bytesHeld() < held && std::chrono::steady_clock::now() - waited < 10s);
-    renderer.foresee({ArtName{"disc"}}, picked);
-    EXPECT_EQ(renderer.textures().bytesHeld(), held) << budget << (picked ? " picked" : "");
+    // Time for one more to be decoded, were there room for it.
+    for (int more = 0; more < 10; ++more) {
+      renderer.foresee(foreseen, coming);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    renderer.foresee(foreseen, coming);
+    EXPECT_EQ(renderer.textures().bytesHeld(), held) << budget << " with " << coming << " coming";
     renderer.draw(display.stage);
     EXPECT_THAT(camera->pixel(10, 10), Near(white));
   }
