@@ -83,7 +83,7 @@ bool drawnWhole(Host& host) {
   // Where the build has threads, the first pictures of the scenes that this one leads to are decoded beside
   // the page meanwhile, so that a switch finds them ready. Only once the scene's own are drawn: until then
   // those decoded ahead for it are not yet shown, and would make room for those of the scenes beyond.
-  if (drawn) host.window.foresee(host.platform.foreseen, host.platform.foreseenIsPicked);
+  if (drawn) host.window.foresee(host.platform.foreseen, host.platform.foreseenComing);
   if (drawn && host.waitingSince) {
     host.waitingSince.reset();
     host.pacer = FramePacer(Clock::now());
