@@ -34,11 +34,13 @@ function gameOnThisThread({ module, memory, stack: [low, high], thread }) {
   };
   const own = {
     memory,
-    emscripten_get_now: () => currentTime * 1000,
+    // Not `currentTime`, which stands still through a quantum, as a wait for a lock must not.
+    emscripten_get_now: () => Date.now(),
     emscripten_memcpy_big: (to, from, count) => {
       new Uint8Array(memory.buffer).copyWithin(to, from, from + count);
     },
     emscripten_resize_heap: (size) => {
+      if (size <= memory.buffer.byteLength) return 1; // another thread has grown it meanwhile
       try {
         memory.grow(Math.ceil((size - memory.buffer.byteLength) / 65536));
         return 1;
