@@ -118,7 +118,7 @@ class Speaker {
   std::array<Frame, slots> frames_;
   std::atomic<std::uint32_t> handed_{0};
   std::atomic<std::uint32_t> taken_{0};
-  std::optional<DataError> failure_;  // written before `failed_` is set
+  std::optional<DataError> failure_;  // by the audio thread, before it sets `failed_`
   std::atomic<bool> failed_{false};
 
   // On the browser's audio thread.
