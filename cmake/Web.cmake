@@ -34,8 +34,8 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_
 
 # Two games are built from the same sources, and the page loads the one that it can run. A browser gives a
 # page shared memory only when the page is isolated from others' (web/index.html), and there the game has
-# threads: its sound is mixed on a thread of its own beside the page's (platform/web/speaker.h), which the
-# page's work cannot hold up, and its pictures are decoded beside the page. Every object is compiled for
+# threads: its sound is mixed on the browser's audio thread, in the page's memory (platform/web/speaker.h),
+# which the page's work cannot hold up, and its pictures are decoded beside the page. Every object is compiled for
 # threads, which share the one memory, and the web libraries are too (scripts/web.sh). Elsewhere, as a phone
 # at a plain http address of the local network is, the page has one thread, and the game does all in turn.
 option(ZELVANE_WEB_THREADS "Build the game with threads, for a page that shares memory" ON)

@@ -1,6 +1,6 @@
 "use strict";
 
-// The game's sound is mixed on a thread of its own into memory that it shares with the page, and a browser
+// The game's sound is mixed on the browser's audio thread in memory that it shares with the page, and a browser
 // shares memory only with a page that keeps to itself: one whose answers say that it opens no other site's
 // windows and takes in nothing from another site that has not agreed to it. A host that does not say so for
 // us is answered for here: each of the page's own files comes from the network as the host gave it, its

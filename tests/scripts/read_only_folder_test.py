@@ -86,7 +86,7 @@ class ReadOnlyFolderTest(unittest.TestCase):
                 self.assertEqual((answered, answer.getheader("Cache-Control")), (status, caching))
 
     def test_keeps_the_page_apart_from_others_in_every_answer(self):
-        # Without both on the page and on every file it loads, the game's sound gets no thread of its own.
+        # Without both on the page and on every file it loads, the game's sound cannot be mixed on the browser's audio thread.
         for method, path in [("GET", "/"), ("GET", "/zelvane.worker.js"), ("HEAD", PICTURE), ("GET", "/missing.js")]:
             with self.subTest(method=method, path=path):
                 answer = self.ask(method, path)[2]

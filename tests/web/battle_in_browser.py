@@ -9,7 +9,9 @@ in it, and its gems and shots go by it. The sound is mixed at the output's pace,
 them by as much as they come late or early; the test prints how soon each frame is heard and how far that lead
 wanders, beside the quanta of sound that came late or silent, and how far the loop's place that the beat clock
 read at each frame was from the place heard then; it fails where the sound broke (figures.sound_broke), a
-frame's sound came late as a rule, or the beat drawn strayed from the beat heard.
+frame's sound came late as a rule, or the beat drawn strayed from the beat heard. Part way through, every worker
+of the page is held still for a while, as a busy phone may hold back any thread but the one that plays the sound:
+the sound must not break for it.
 """
 
 import argparse
@@ -36,6 +38,8 @@ LONGEST_USUAL_LAG = 100
 # The beat clock reads the place that the output has taken, which reaches the ear some 30 ms later; by more than
 # two frames, the beat drawn is away from the beat heard.
 FARTHEST_BEAT_MS = 2000 / 24
+# After so long of the battle, every worker of the page is held still for so long.
+HOLD_AFTER, HOLD_FOR = 5, 1
 # The loop's places, read between frames as the battle runs.
 LOOP = ("[Module._tourLoop(0), Module._tourLoop(1), Module._tourLoop(2), Module._tourFrame(), "
         "Module.speaker.lastBegan]")
@@ -60,6 +64,37 @@ def read_loop(page, seconds):
             readings.append(reading)
         time.sleep(0.1)
     return readings
+
+
+def page_workers(browser, page, timeout=5):
+    """The DevTools sessions of the page's workers, once any is attached."""
+    page.call("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=False, flatten=True)
+    due = time.monotonic() + timeout
+    while True:
+        browser.send("Browser.getVersion")  # lets the attachments that are due arrive
+        workers = [event["params"]["sessionId"] for event in browser.events
+                   if event["method"] == "Target.attachedToTarget" and event.get("sessionId") == page.session
+                   and event["params"]["targetInfo"]["type"] == "worker"]
+        if workers or time.monotonic() > due:
+            return workers
+        time.sleep(0.1)
+
+
+def hold_still(browser, workers, seconds):
+    """Each worker paused as soon as it next runs, for so long. One that waits all the while never runs."""
+    for worker in workers:
+        browser.send("Debugger.enable", worker)
+        browser.send("Debugger.pause", worker)
+    time.sleep(seconds)
+    held = 0
+    for worker in workers:
+        try:
+            browser.send("Debugger.resume", worker)
+            held += 1
+        except DevToolsError:
+            pass  # it never ran, so was never paused
+        browser.send("Debugger.disable", worker)
+    return held
 
 
 def beat_strays(page, readings):
@@ -95,7 +130,12 @@ def battle(url, build, slowdown):
             time.sleep(3)
             page.tap(*screen.to_page(*CLOSE_BALLOON))
         since = figures.now(page)
-        readings = read_loop(page, PLAYED)
+        workers = page_workers(browser, page)
+        if not workers:
+            raise Failed("the page has no worker to hold still")
+        readings = read_loop(page, HOLD_AFTER)
+        held = hold_still(browser, workers, HOLD_FOR)
+        readings += read_loop(page, PLAYED - HOLD_AFTER - HOLD_FOR)
         lags, gaps = figures.sound_lags(page, since), figures.sound_gaps(page, since)
         leads = figures.sound_leads(page, since)
         if not lags or not leads:
@@ -105,7 +145,8 @@ def battle(url, build, slowdown):
         print(f"The battle in the browser, at {slowdown:g} times slower: {figures.lag_figure(lags)}; "
               f"{figures.gaps_figure(gaps)}; the sound ran from {min(leads):.0f} to {max(leads):.0f} ms ahead of "
               f"its frames, {len(lags) / PLAYED:.1f} frames a second heard; the beat clock read the loop {strays[len(strays) // 2]:.0f} ms "
-              f"ahead of what was heard, {worst_stray:.0f} at worst, of {len(strays)} readings.")
+              f"ahead of what was heard, {worst_stray:.0f} at worst, of {len(strays)} readings; {held} of the page's "
+              f"{len(workers)} workers held still for {HOLD_FOR} s.")
         if figures.sound_broke(gaps):
             raise Failed("the sound broke in the battle")
         if lags[len(lags) // 2] > LONGEST_USUAL_LAG:

@@ -328,9 +328,12 @@ def main():
                         check_shape(browser, browser_named, served.url, name, references)
             with devtools.Browser() as browser:
                 check_fetching_ahead(browser, served.url, references)
-                check_lost(browser, served.url, references, "the title's first files", in_the_first_group)
-                check_lost(browser, served.url, references, "the title's pictures",
-                           lambda path: path.startswith("/data/") and not in_the_first_group(path))
+            # Each in a browser of its own, whose cache holds none of the files that the other let come.
+            for what, losing in [("the title's first files", in_the_first_group),
+                                 ("the title's pictures",
+                                  lambda path: path.startswith("/data/") and not in_the_first_group(path))]:
+                with devtools.Browser() as browser:
+                    check_lost(browser, served.url, references, what, losing)
             if arguments.figures:
                 figures(served.url, references)
         except (Failed, play.Failed, play.frames.Stuck, devtools.DevToolsError, firefox.BidiError) as failure:

@@ -1,8 +1,8 @@
 #include "platform/web/speaker.h"
 
 #include <emscripten.h>
-#include <emscripten/threading.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <fstream>
@@ -10,35 +10,33 @@
 #include <utility>
 
 #include "platform/data_error.h"
-#include "platform/live_mix.h"
 #include "platform/sdl/mp3_stream.h"
 
 namespace zv::web {
 namespace {
 
 constexpr std::uint32_t block = SampleRing::block;
-// The mix is kept this far ahead of what the browser has taken: enough for the sound's thread to be woken a
-// little late, and no more, since a frame's sound is heard after it. Where the browser finds the ring short,
-// as on a busy machine, the mix keeps further ahead, a block at a time up to the longest, and comes back a
-// block after each while that the ring has not run short. It starts half way, while the page is at its
-// busiest.
-constexpr std::uint32_t leastAhead = 2 * block;
-constexpr std::uint32_t mostAhead = 6 * block;
-constexpr std::uint32_t steadyBlocks = 5 * samplesPerSecond / block;
-// The browser takes 128 samples at a time and wakes the sound's thread each time; this is only for when it
-// takes none, as before the first touch.
-constexpr double longestSleepMs = 8;
-
-static_assert(mostAhead + block <= SampleRing::length);
+// The browser's output, given the game's code to run, mixes a block at a time as it needs samples, and
+// never more than a block ahead of them: that much and no more is between a frame and its sound.
+static_assert(3 * block <= SampleRing::length);
 // The browser's output has stopped when it has taken nothing for this long.
 constexpr double outputStillMs = 500;
+// For the game's code on the browser's audio thread, which decodes MP3 frames and mixes: ample.
+constexpr std::size_t outputStackBytes = 256 * 1024;
+// The C library's record of a thread is smaller than this. Of its fields the mix needs only its own address,
+// in the first word, and a thread number unlike any other thread's, in the fifth, by which a mutex knows
+// its owner; the rest start at zero, as for a thread just made.
+constexpr std::size_t outputThreadBytes = 512;
+constexpr std::size_t threadNumberAt = 4 * sizeof(std::uintptr_t);
+constexpr int outputThreadNumber = 0x3fff0000;
 
 static_assert(offsetof(SampleRing, samples) == 4 * (5 + 2 * SampleRing::marks), "the script's layout");
-static_assert(SampleRing::blocksKept * block > mostAhead + 4 * samplesPerSecond / 10,
+static_assert(SampleRing::blocksKept * block > 2 * block + 4 * samplesPerSecond / 10,
               "a block's record lasts long after the browser plays it");
 
 // clang-format off
-EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
+EM_JS(void, zvOpenOutput,
+      (void* game, void* ring, int length, int marks, void* stack, int stackBytes, void* thread), {
   // The account that the browser's audio thread gives of how the sound went, for the tests to read.
   const kept = 20000;
   const keep = (list, entry) => {
@@ -68,6 +66,10 @@ EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
     return stamp.performanceTime + (time - stamp.contextTime) * 1000;
   };
   speaker.account = ({data}) => {
+    if (data.failed) {
+      console.error('The game has no more sound:', data.failed);
+      return;
+    }
     keep(speaker.quanta, [pageTime(data.at), data.quanta]);
     keep(speaker.leads, [pageTime(data.at), data.lead / 48]);
     for (const [time, missing] of data.late) keep(speaker.late, [pageTime(time), missing]);
@@ -83,7 +85,10 @@ EM_JS(void, zvOpenOutput, (void* ring, int length, int marks), {
   context.audioWorklet.addModule('speaker_output.js').then(() => {
     const node = new AudioWorkletNode(context, 'zelvane-output', {
       numberOfInputs: 0, outputChannelCount: [2],
-      processorOptions: {memory: HEAPU8.buffer, ring: ring, length: length, marks: marks},
+      processorOptions: {
+        module: wasmModule, memory: wasmMemory, speaker: game, ring: ring, length: length, marks: marks,
+        stack: [stack, stack + stackBytes], thread: thread,
+      },
     });
     node.port.onmessage = speaker.account;
     node.connect(context.destination);
@@ -145,14 +150,28 @@ bool SampleRing::heardAt(std::uint32_t read, std::vector<Playhead>& heads) const
   return true;
 }
 
-Speaker::Speaker(std::shared_ptr<const DataFiles> data) : data_(std::move(data)) {
-  zvOpenOutput(ring_.get(), SampleRing::length, SampleRing::marks);
-  thread_ = std::thread([this] { run(); });
+Speaker::Speaker(std::shared_ptr<const DataFiles> data)
+    : data_(std::move(data)),
+      mix_([this](const Sound& sound) -> std::unique_ptr<SoundStream> {
+        const auto bytes = std::ranges::find(mixedFiles_, &sound, &Files::value_type::first);
+        return bytes == mixedFiles_.end() ? nullptr : sdl::openMp3InMemory(sound, bytes->second);
+      }),
+      outputStack_(std::make_unique<std::byte[]>(outputStackBytes)),
+      outputThread_(std::make_unique<std::byte[]>(outputThreadBytes)) {
+  auto* const thread = reinterpret_cast<std::uintptr_t*>(outputThread_.get());
+  thread[0] = reinterpret_cast<std::uintptr_t>(thread);  // self
+  std::memcpy(outputThread_.get() + threadNumberAt, &outputThreadNumber, sizeof outputThreadNumber);
+  zvOpenOutput(this, ring_.get(), SampleRing::length, SampleRing::marks, outputStack_.get(),
+               static_cast<int>(outputStackBytes), outputThread_.get());
 }
 
+// The browser's audio thread may be in the middle of a mix: it is waited for, and then mixes no more. It goes
+// on playing the ring until the page is gone, so the ring stays.
 Speaker::~Speaker() {
-  stopping_ = true;
-  thread_.join();
+  for (std::int32_t was = SampleRing::idle; !ring_->mixing.compare_exchange_weak(was, SampleRing::closed);) {
+    was = SampleRing::idle;
+  }
+  static_cast<void>(ring_.release());
 }
 
 // The bytes of each sound that plays, kept while it plays, and read when it first plays after its file has
@@ -175,10 +194,10 @@ void Speaker::readFilesOf(const std::vector<Playhead>& heads, Files& files) {
 }
 
 void Speaker::play(const Audio& audio, int frame, double began) {
-  if (failed_.load(std::memory_order_acquire)) std::rethrow_exception(failure_);
+  if (failed_.load(std::memory_order_acquire)) throw *failure_;
   zvFrameBegan(frame, began);
   const std::uint32_t handed = handed_.load(std::memory_order_relaxed);
-  // A sound's thread that has fallen so far behind is not handed more until it catches up.
+  // A mix that has fallen so far behind, as before the output starts, is not handed more until it catches up.
   if (handed - taken_.load(std::memory_order_acquire) == slots) return;
   Frame& slot = frames_[handed % slots];
   slot.heads = audio.lastFrame();
@@ -211,62 +230,60 @@ const std::vector<Playhead>& Speaker::heard() {
   return heard_;
 }
 
-void Speaker::run() {
-  Files files;  // of the last frame that was followed
-  LiveMix mix([&files](const Sound& sound) -> std::unique_ptr<SoundStream> {
-    const auto bytes = std::ranges::find(files, &sound, &Files::value_type::first);
-    return bytes == files.end() ? nullptr : sdl::openMp3InMemory(sound, bytes->second);
-  });
-  SampleRing& ring = *ring_;
-  std::uint32_t marked = 0;
-  std::array<int, SampleRing::marks> unheard{};  // frames followed since the last block
-  std::uint32_t unheardCount = 0;
-  std::uint32_t ahead = (leastAhead + mostAhead) / 2;
-  std::uint32_t ranShort = 0;
-  std::uint32_t steady = 0;  // blocks since the ring last ran short
-  while (!stopping_) {
-    try {
-      const std::uint32_t handed = handed_.load(std::memory_order_acquire);
-      for (std::uint32_t taken = taken_.load(std::memory_order_relaxed); taken != handed; ++taken) {
-        const Frame& frame = frames_[taken % slots];
-        files = frame.files;
-        mix.follow(frame.heads);
-        // Before the first touch nothing is heard, and only the latest count.
-        unheard[unheardCount++ % SampleRing::marks] = frame.number;
-        taken_.store(taken + 1, std::memory_order_release);
-      }
-      if (const std::uint32_t times = ring.short_.load(std::memory_order_relaxed); times != ranShort) {
-        ranShort = times;
-        ahead = std::min(ahead + block, mostAhead);
-        steady = 0;
-      } else if (steady > steadyBlocks && ahead > leastAhead) {
-        ahead -= block;
-        steady = 0;
-      }
-      std::uint32_t written = ring.written.load(std::memory_order_relaxed);
-      const std::uint32_t read = ring.read.load(std::memory_order_acquire);
-      for (; written - read < ahead; written += block) {
-        for (std::uint32_t i = unheardCount > SampleRing::marks ? unheardCount - SampleRing::marks : 0;
-             i < unheardCount; ++i) {
-          ring.markedFrame[marked % SampleRing::marks] = unheard[i % SampleRing::marks];
-          ring.markedAt[marked % SampleRing::marks] = written;
-          ring.marked.store(++marked, std::memory_order_release);
-        }
-        unheardCount = 0;
-        const Wave& mixed = mix.next(block);
-        ring.keepHeads(written / block, mix.heads());
-        for (std::uint32_t i = 0; i < block; ++i) ring.samples[(written + i) % SampleRing::length] = mixed[i];
-        ring.lead.store(mix.lead(), std::memory_order_relaxed);
-        ring.written.store(written + block, std::memory_order_release);
-        ++steady;
-      }
-      emscripten_futex_wait(&ring.read, read, longestSleepMs);
-    } catch (const DataError&) {
-      failure_ = std::current_exception();
-      failed_.store(true, std::memory_order_release);
-      return;
-    }
+void Speaker::followFrames() {
+  const std::uint32_t handed = handed_.load(std::memory_order_acquire);
+  for (std::uint32_t taken = taken_.load(std::memory_order_relaxed); taken != handed; ++taken) {
+    const Frame& frame = frames_[taken % slots];
+    mixedFiles_ = frame.files;
+    mix_.follow(frame.heads);
+    // Before the first touch nothing is heard, and only the latest count.
+    unheard_[unheardCount_++ % SampleRing::marks] = frame.number;
+    taken_.store(taken + 1, std::memory_order_release);
   }
 }
 
+void Speaker::mixAhead(std::uint32_t wanted) {
+  followFrames();
+  SampleRing& ring = *ring_;
+  std::uint32_t written = ring.written.load(std::memory_order_relaxed);
+  // Only this thread moves it.
+  const std::uint32_t read = ring.read.load(std::memory_order_relaxed);
+  // And a sample beyond them, so that where the output stands after them is always a block mixed, whose
+  // record tells the page where each channel is heard.
+  for (; written - read <= wanted; written += block) {
+    for (std::uint32_t i = unheardCount_ > SampleRing::marks ? unheardCount_ - SampleRing::marks : 0;
+         i < unheardCount_; ++i) {
+      ring.markedFrame[marked_ % SampleRing::marks] = unheard_[i % SampleRing::marks];
+      ring.markedAt[marked_ % SampleRing::marks] = written;
+      ring.marked.store(++marked_, std::memory_order_release);
+    }
+    unheardCount_ = 0;
+    const Wave& mixed = mix_.next(block);
+    ring.keepHeads(written / block, mix_.heads());
+    for (std::uint32_t i = 0; i < block; ++i) ring.samples[(written + i) % SampleRing::length] = mixed[i];
+    ring.lead.store(mix_.lead(), std::memory_order_relaxed);
+    ring.written.store(written + block, std::memory_order_release);
+  }
+}
+
+void Speaker::failed(const void* thrown, const std::type_info* type) {
+  if (type && *type == typeid(DataError)) {
+    failure_.emplace(*static_cast<const DataError*>(thrown));
+  } else {
+    failure_.emplace("the sound", "could not be mixed");
+  }
+  failed_.store(true, std::memory_order_release);
+}
+
 }  // namespace zv::web
+
+// The browser's audio thread calls the game's code by these names (web/speaker_output.js).
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void zvMixAhead(zv::web::Speaker* speaker, std::uint32_t wanted) {
+  speaker->mixAhead(wanted);
+}
+EMSCRIPTEN_KEEPALIVE void zvSoundFailed(zv::web::Speaker* speaker, const void* thrown,
+                                        const std::type_info* type) {
+  speaker->failed(thrown, type);
+}
+}
