@@ -85,12 +85,13 @@ class Session {
  private:
   void launch();
   void touch(Touch kind, Point point) { hand_ ? hand_(kind, point) : reach(kind, point); }
+  // Notes the last switch, from the scene it left to the one the game is in now.
+  void noteWayTaken();
 
   Setup setup_;
   std::optional<TemporaryFolder> temporary_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Game> game_;
-  void noteWayTaken();
 
   Subscription switchCounter_;
   int switches_ = 0;
