@@ -25,6 +25,18 @@ namespace {
 // One decoded straight into its texture holds nothing more than that, so any number of those go at once.
 constexpr std::size_t decodersAtOnce = 3;
 
+// In a browser the pictures are decoded beside the page on one thread, whose memory never shrinks: each
+// picture decoded ahead there at once would keep its 20 MB touched for good, in a tab that a phone holds to
+// 300 MB in all. So one at a time, which still has the next scene's layers ready long before the player
+// leaves.
+constexpr std::size_t aheadAtOnce = threadsBeginAtOnce ? decodersAtOnce : 1;
+
+// A browser's page cannot sleep: a wait for another thread spins, on the processor that the sound's thread
+// and the decoding need, and asks the time at each turn, which came to 5 MB of the page's script thrown away
+// in 20 seconds of switches. So there the page never waits for a picture being decoded beside it: it decodes
+// those that are still to be begun, and comes back for the rest at its next refresh.
+constexpr bool pageWaitsForPictures = threadsBeginAtOnce;
+
 // Without threads the pictures are decoded in turn on the one thread that also feeds the sound, as in a
 // browser, where a scene's layers take a fifth of a second and the largest alone up to 100 ms. So a picture
 // is decoded in two halves, its file and then its resampling, about as long as each other, and a call
@@ -157,7 +169,9 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
   std::size_t needed = 0;
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
   makeRoom(needed);
-  const std::size_t loaded = hostHasThreads ? loadSideBySide(pictures) : loadInTurn(pictures);
+  const std::size_t loaded = !hostHasThreads        ? loadInTurn(pictures)
+                             : pageWaitsForPictures ? loadSideBySide(pictures)
+                                                    : loadBeside(pictures);
   if (loaded > 0) returnFreedPages();
   return loaded;
 }
@@ -232,6 +246,19 @@ std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictur
   return pictures.size();
 }
 
+std::size_t TextureCache::loadBeside(const std::vector<PictureImage>& pictures) {
+  for (const PictureImage& picture : pictures) {
+    if (preparing_.contains(picture)) continue;
+    const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
+    begun->second.picture = &begun->first;
+  }
+  while (helpInBackground()) {
+  }
+  collectPrepared();
+  return static_cast<std::size_t>(std::ranges::count_if(
+      pictures, [&](const PictureImage& picture) { return entries_.contains(picture); }));
+}
+
 void TextureCache::finish(Decoding& decoding) {
   const Surface pixels = decoding.pixels.get();
   if (decoding.texture) {
@@ -251,7 +278,7 @@ void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
   const FreesSpares unused{spares_};
   collectPrepared();
   for (const PictureImage& picture : pictures) {
-    if (preparing_.size() >= decodersAtOnce) return;
+    if (preparing_.size() >= aheadAtOnce) return;
     if (entries_.contains(picture) || preparing_.contains(picture) ||
         !library_.hasArrived(*picture.picture)) {
       continue;
@@ -274,7 +301,7 @@ void TextureCache::foresee(const std::vector<PictureImage>& pictures, bool picke
   }
   for (std::size_t place = 0; place < pictures.size(); ++place) {
     const PictureImage& picture = pictures[place];
-    if (preparing_.size() >= decodersAtOnce) return;
+    if (preparing_.size() >= aheadAtOnce) return;
     if (entries_.contains(picture) || preparing_.contains(picture) ||
         !library_.hasArrived(*picture.picture)) {
       continue;
@@ -319,6 +346,12 @@ void TextureCache::collectPrepared(std::vector<PictureImage>& images) {
   std::erase_if(images, [&](const PictureImage& image) {
     const auto found = preparing_.find(image);
     if (found == preparing_.end()) return false;
+    if (!pageWaitsForPictures &&
+        found->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      // Still on its way, and shown now when it comes.
+      found->second.foreseen = false;
+      return false;
+    }
     finish(found->second);
     preparing_.erase(found);
     // Shown now, even if it was decoded ahead: the room made for the rest must not be made by letting it go.

@@ -51,7 +51,8 @@ class TextureCache {
 
   // The textures of one frame's images, in the same order, good until the next call. Nothing while the
   // file of one of them has not arrived: those that have are decoded meanwhile. Where there are no threads,
-  // nothing either while some are still to be decoded: each call decodes a share of them.
+  // nothing either while some are still to be decoded: each call decodes a share of them. In a browser with
+  // threads, nothing while some are still being decoded beside: each call decodes those not yet begun.
   // Those of `coming` that are held are kept beyond the budget, by up to a quarter of it: a frame of an
   // animation that plays is not let go of to make room for the next, only to be decoded again when it comes
   // round.
@@ -102,6 +103,8 @@ class TextureCache {
   std::size_t loadPictures(const std::vector<PictureImage>& pictures);
   std::size_t loadSideBySide(const std::vector<PictureImage>& pictures);
   std::size_t loadInTurn(const std::vector<PictureImage>& pictures);
+  // Those that are done: the rest go on beside and are looked for again at the next call.
+  std::size_t loadBeside(const std::vector<PictureImage>& pictures);
   void store(const Image& image, const Surface& pixels);
   void keep(const Image& image, Texture texture, const SDL_Surface& pixels);
   void makeRoom(std::size_t bytes);
