@@ -180,7 +180,11 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
 // a layer of a scene at 1920 x 1280 would otherwise take fresh memory for its pixels, which the system
 // clears, and then a copy of them. The file is read here, and only decoded beside: in a browser the files
 // lie with the page, which another thread reaches only by way of the page's, once that is back in its loop.
-TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) {
+TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture, bool here) {
+  const auto decoded = [here](auto work, auto... arguments) {
+    return here ? std::async(std::launch::deferred, work, std::move(arguments)...)
+                : inBackground(work, std::move(arguments)...);
+  };
   auto encoded = std::make_shared<const EncodedImage>(library_.imageFile(*picture.picture));
   if (texturesAreWritable_ && !picture.white && encoded->size() == picture.size) {
     const auto [width, height] = picture.size;
@@ -191,9 +195,9 @@ TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) 
       throw DataError("texture", SDL_GetError());
     Surface view(made(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, encoded->format()),
                       "image"));
-    return {&picture, std::move(texture), inBackground(decodeInPlace, std::move(encoded), std::move(view))};
+    return {&picture, std::move(texture), decoded(decodeInPlace, std::move(encoded), std::move(view))};
   }
-  return {&picture, nullptr, inBackground(decode, std::move(encoded), picture)};
+  return {&picture, nullptr, decoded(decode, std::move(encoded), picture)};
 }
 
 // One let go of in this call, where there is one of that size and format: a new one for a scene's layer is
@@ -247,11 +251,20 @@ std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictur
 }
 
 std::size_t TextureCache::loadBeside(const std::vector<PictureImage>& pictures) {
+  // The first that is not yet on its way is decoded here once the rest are handed over: handed over too, it
+  // would most often be taken by the other thread first, and the page would only come back for it at its
+  // next refresh.
+  std::optional<Decoding> here;
   for (const PictureImage& picture : pictures) {
     if (preparing_.contains(picture)) continue;
+    if (!here) {
+      here = beginDecoding(picture, true);
+      continue;
+    }
     const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
     begun->second.picture = &begun->first;
   }
+  if (here) finish(*here);
   while (helpInBackground()) {
   }
   collectPrepared();

@@ -93,7 +93,8 @@ class TextureCache {
     std::future<Surface> pixels;  // its own, or a view of the texture's; done with before the texture
     bool foreseen = false;
   };
-  Decoding beginDecoding(const PictureImage& picture);
+  // Beside, or else `here`, on the calling thread, once it is waited for.
+  Decoding beginDecoding(const PictureImage& picture, bool here = false);
   Texture writableTexture(Uint32 format, PixelSize size);
   void finish(Decoding& decoding);
   // Keeps the pictures that `prepare` began and that are done, or those that `images` shows, done or not.
