@@ -3,13 +3,14 @@
 // Brings the game's data into its in-memory file system, from the folder "data" beside the page.
 //
 // First, before the game starts, the two manifests and every file of the group "start": the indexes,
-// symbols and fonts, which play itself reads, packed beside each manifest. Then each file when the game asks for it, ahead of all
-// else; and meanwhile, a few at a time, the rest of the land being played, so that its next scene is here
-// before it is entered, and after it what every land shows. The land is the group of the largest file asked
-// for lately, which is a scene's ground: the hero, the balloons and the panel are small beside it. Files that have
-// not been asked for lately leave the file system once it holds more than the budget; the browser's own
-// cache has them, should they be asked for again. Last, a land ahead is warmed: fetched into that cache
-// and let go at once, so that entering it waits on no network and costs no memory before it is entered.
+// symbols and fonts, which play itself reads, packed beside each manifest. Then each file when the game asks
+// for it, ahead of all else; and meanwhile, at the moments that the page has free, the rest of the land being
+// played, so that its next scene is here before it is entered, and after it what every land shows. The land is
+// the group of the largest file asked for lately, which is a scene's ground: the hero, the balloons and the
+// panel are small beside it. Files that have not been asked for lately leave the file system once it holds
+// more than the budget; the browser's own cache has them, should they be asked for again. Last, a land ahead
+// is warmed: fetched into that cache and let go at once, so that entering it waits on no network and costs no
+// memory before it is entered.
 //
 // A file that the server fails to give is asked for again after a pause that doubles at each failure, so that
 // a moment's loss of the network passes unnoticed. After the last try the file counts as lost: the page says
@@ -22,6 +23,8 @@ class Fetcher {
   // The largest land and what every land shows come to some 45 MB; the game itself holds some 180 MB.
   static budgetBytes = 64 << 20;
   static latelyMs = 2000;
+  // The longest that what is fetched ahead waits for the page to have a free moment.
+  static longestWaitMs = 1000;
   // The pause before each try after the first: some seven seconds in all, long enough for a phone to find its
   // network again, short enough that a child is not left looking at a picture that stands still.
   static pausesMs = [500, 1000, 2000, 4000];
@@ -52,6 +55,7 @@ class Fetcher {
     this.largestLately = { size: 0, when: 0 };
     this.clock = 0;
     this.stopped = false;
+    this.waitsForFreeMoment = false;
   }
 
   // Once the game has stopped for good, nothing more is fetched for it.
@@ -83,10 +87,12 @@ class Fetcher {
   }
 
   mayBeInPlay(entry) {
+    // What every land shows says nothing of which land is in play.
+    const land = entry.groups.find((group) => !Fetcher.everywhere.includes(group));
+    if (!land) return;
     const now = performance.now();
     if (entry.size < this.largestLately.size && now - this.largestLately.when < Fetcher.latelyMs) return;
     this.largestLately = { size: entry.size, when: now };
-    const land = entry.groups[0];
     if (land === this.groupInPlay) return;
     this.groupInPlay = land;
     const wanted = [land, ...Fetcher.everywhere];
@@ -176,34 +182,64 @@ class Fetcher {
     this.present.set(file, ++this.clock);
   }
 
+  // What the game waits for goes at once. What it will want later waits for a moment that the page has free,
+  // one file at each: a slow phone draws each of the game's pictures first, and a quick one fetches as fast.
   pump() {
     while (!this.stopped && this.underWay.size < Fetcher.atOnce) {
-      const file = this.next();
-      if (!file) return this.warm();
-      this.underWay.add(file);
-      this.download(file)
-        .then((bytes) => {
-          this.failures.delete(file);
-          this.store(file, bytes);
-        })
-        .catch((error) => this.failed(file, error))
-        .finally(() => {
-          this.underWay.delete(file);
-          this.pump();
-        });
+      const file = this.nextUrgent();
+      if (!file) break;
+      this.fetchInto(file);
     }
+    this.whenFree(() => this.pumpBackground());
   }
 
-  // What the game waits for first; then what it will soon want, so long as there is room for it.
-  next() {
+  pumpBackground() {
+    if (this.stopped || this.underWay.size >= Fetcher.atOnce) return;
+    const file = this.nextUrgent() ?? this.nextInBackground();
+    if (!file) return this.warm();
+    this.fetchInto(file);
+    this.whenFree(() => this.pumpBackground());
+  }
+
+  // Once the page has a free moment, or after a while if it never has one. One call waits at a time.
+  whenFree(work) {
+    if (this.stopped || this.waitsForFreeMoment) return;
+    this.waitsForFreeMoment = true;
+    const run = () => {
+      this.waitsForFreeMoment = false;
+      work();
+    };
+    // A browser that cannot say when the page is free (Safari) has the next turn of its tasks.
+    if (typeof requestIdleCallback === "function") requestIdleCallback(run, { timeout: Fetcher.longestWaitMs });
+    else setTimeout(run, 0);
+  }
+
+  fetchInto(file) {
+    this.underWay.add(file);
+    this.download(file)
+      .then((bytes) => {
+        this.failures.delete(file);
+        this.store(file, bytes);
+      })
+      .catch((error) => this.failed(file, error))
+      .finally(() => {
+        this.underWay.delete(file);
+        this.pump();
+      });
+  }
+
+  nextUrgent() {
     const isNew = (file) => !this.present.has(file) && !this.underWay.has(file);
     this.urgent = this.urgent.filter(isNew);
-    if (this.urgent.length > 0) return this.urgent.shift();
+    return this.urgent.shift();
+  }
+
+  // What it will soon want, so long as there is room for it.
+  nextInBackground() {
+    const isNew = (file) => !this.present.has(file) && !this.underWay.has(file) && !this.failures.has(file);
     // Only those in front are passed over: the list holds a whole land, and a copy of it at each file
     // fetched was most of what the page's script threw away.
-    while (this.background.length > 0 && !(isNew(this.background[0]) && !this.failures.has(this.background[0]))) {
-      this.background.shift();
-    }
+    while (this.background.length > 0 && !isNew(this.background[0])) this.background.shift();
     const file = this.background[0];
     if (!file || this.heldBytes + this.entries.get(file).size > Fetcher.budgetBytes) return undefined;
     return this.background.shift();
@@ -217,7 +253,9 @@ class Fetcher {
     const file = this.warming.shift();
     if (!file) return;
     this.underWay.add(file);
-    this.download(file)
+    // As a blob the file stays with the browser, which caches it: nothing of it is copied into the page.
+    fetch(`data/${file}`)
+      .then((answer) => (answer.ok ? answer.blob() : Promise.reject(new Error(`data/${file}: ${answer.status}`))))
       .then(() => this.warmed.add(file), (error) => console.error(error))
       .finally(() => {
         this.underWay.delete(file);

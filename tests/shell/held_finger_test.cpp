@@ -118,9 +118,14 @@ constexpr Talk talks[] = {
     {Clubext, {200, 192}, {662, 456}, 125},  // out of the alley, round the club's corner, to the bouncer
     {Part1, {480, 80}, {616, 512}, 154},     // down from the dance club, past the dance floor's corner
     {Part3, {480, 560}, {60, 75}, 177},      // in from the bet hall, clear of the bench and its lamp
-    {Relaxia2, {880, 320}, {469, 153}, 329},  // in from the cave, behind the signpost, past the cairn
-    {Castle, {880, 320}, {852, 116}, 489},    // up the temple road, clear of the rosebush, to the peasant
-    {Numerica4, {480, 80}, {472, 454}, 307},  // down the number line to One on his podium
+    {Relaxia2, {880, 320}, {469, 153}, 329},   // in from the cave, behind the signpost, past the cairn
+    {Castle, {880, 320}, {852, 116}, 489},     // up the temple road, clear of the rosebush, to the peasant
+    {Castle, {880, 512}, {560, 560}, 148},     // from below the temple road, behind the dummy, to the knight
+    {Numerica4, {480, 80}, {472, 454}, 307},   // down the number line to One on his podium
+    {Oracle, {680, 472}, {828, 181}, 432},     // from beside the temple's door, round its corner column
+    {Happyland6, {304, 296}, {240, 171}, 18},  // from beside the clarinet door, up past the house's foot
+    {Happyland6, {456, 176}, {240, 171}, 18},  // from under the rainbow, behind the clarinet house
+    {Happyland6, {496, 576}, {584, 267}, 19},  // from beside the king's door, up past his house's corner
     {Relaxia2,
      {80, 320},
      {885, 537},

@@ -143,6 +143,86 @@ TEST(HeldFingerTool, WalksLevelWithADoorsStepOnTheSecondGo) {
   }
 }
 
+// A child put a step outside the door he came in by, who walks straight back through it, steps clear of the
+// door on his second go and then goes on: from X's door at the Glyphmoor crossroads to the road north, and
+// from the Happid king's door to the road to Harry's.
+TEST(HeldFingerTool, StepsClearOfTheDoorHeCameInByOnTheSecondGo) {
+  struct Case {
+    SceneId scene;
+    Point arrival;
+    std::string_view exit;
+  };
+  for (const Case& in : {Case{SceneId::Alph3, {200, 432}, "the exit to 21"},
+                         Case{SceneId::Happyland6, {440, 576}, "the exit to 13"}}) {
+    SCOPED_TRACE(in.exit);
+    const Arrival visit = arrive(in.scene, in.arrival, false);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const Target* exit = find(targets, in.exit);
+    ASSERT_NE(exit, nullptr);
+    const Reach got = reach(in.scene, in.arrival, false, *exit);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+    EXPECT_TRUE(got.clearedTheDoor);
+  }
+}
+
+// Someone whose words, once heard, take him away cannot be stepped round once walked into, nor can a counter
+// that opens its shop when touched: on his second go a child keeps clear of him, or of it, from the start. So
+// the Feard king's room's inhabitant is reached from the home stair's landing round the king, the Relaxian by
+// the gramophone round the record Relaxian, and Q in the shop from the door round the counter.
+TEST(HeldFingerTool, KeepsClearFromTheStartOfWhatTookHimAway) {
+  struct Case {
+    SceneId scene;
+    Point arrival;
+    std::string_view target, keptClearOf;
+  };
+  for (const Case& in : {Case{SceneId::Feard9, {168, 96}, "feard", "feardking"},
+                         Case{SceneId::Relaxia4, {632, 176}, "relaxian", "relaxian"},
+                         Case{SceneId::Part6, {880, 320}, "q", "part6spc"}}) {
+    SCOPED_TRACE(in.target);
+    const Arrival visit = arrive(in.scene, in.arrival, false);
+    ASSERT_TRUE(visit.session);
+    // Of two of that name, the one across the room.
+    std::vector<Target> named = openTargets(visit.scene());
+    std::erase_if(named, [&](const Target& target) { return target.name != in.target; });
+    const auto farthest = [&](const Target& target) {
+      const Point away = target.aim - in.arrival;
+      return away.x * away.x + away.y * away.y;
+    };
+    const auto aimed = std::ranges::max_element(named, {}, farthest);
+    ASSERT_NE(aimed, named.end());
+    const Reach got = reach(in.scene, in.arrival, false, *aimed);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+    ASSERT_TRUE(got.keptClearOf);
+    EXPECT_EQ(got.keptClearOf->name, in.keptClearOf);
+  }
+}
+
+// A road off the top of the screen is walked level with at its mouth, not along the screen's edge: so the
+// courtyard's road north is reached on the second go from the road home and the farm's from the farmhouse
+// door, past the trees and posts that stand against the edge.
+TEST(HeldFingerTool, WalksLevelWithTheMouthOfARoadOffTheScreen) {
+  struct Case {
+    SceneId scene;
+    Point arrival;
+    bool freshStory;
+  };
+  for (const Case& in : {Case{SceneId::Castle, {80, 520}, true}, Case{SceneId::Farm, {552, 408}, false}}) {
+    SCOPED_TRACE(static_cast<int>(in.scene));
+    const Arrival visit = arrive(in.scene, in.arrival, in.freshStory);
+    ASSERT_TRUE(visit.session);
+    const std::vector<Target> targets = openTargets(visit.scene());
+    const auto road = std::ranges::find_if(
+        targets, [](const Target& target) { return target.kind == Target::Kind::Exit && target.aim.y < 80; });
+    ASSERT_NE(road, targets.end());
+    const Reach got = reach(in.scene, in.arrival, in.freshStory, *road);
+    EXPECT_FALSE(got.byOne);
+    EXPECT_TRUE(got.byTwo) << got.secondStop;
+  }
+}
+
 // A stair that takes him away the moment he touches it is reached by that touch: from the home stair's
 // landing in the Feard king's room, the stair up beside him.
 TEST(HeldFingerTool, CountsAStairThatTakesHimAwayAsReached) {

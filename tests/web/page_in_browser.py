@@ -7,8 +7,10 @@ On a phone held sideways (844 x 390 points at 3 pixels to a point) and a tablet 
 browser: the canvas holds no more pixels than the art has and keeps the screen's shape, the title fills it as
 the desktop draws it, and a touch on New game lands there. Held upright, the page asks for the screen to be
 turned while the game stands still, and the game comes back as it was when the screen is turned again. Then,
-in Chromium, a server that fails to give files: first those that the title starts from, then those it shows;
-each time the page says so in words without a file's name, on a balloon, and a touch brings the game on.
+in Chromium, a page that never has a moment free fetches nothing ahead of what the game asks for, and fetches
+the land once it has some; and a server that fails to give files: first those that the title starts from, then
+those it shows; each time the page says so in words without a file's name, on a balloon, and a touch brings
+the game on.
 
 With --figures it also prints, for the phone and the tablet in Chromium with its processor slowed four times,
 the refreshes and drawn frames a second at the title and while the hero walks, with the longest time between
@@ -41,7 +43,9 @@ BROWSERS = {"chromium": lambda shape: devtools.Browser(),
             "firefox": lambda shape: firefox.Browser(screen=shape[:2]),
             "firefox-webgl": lambda shape: firefox.Browser(screen=shape[:2], webgl=True)}
 NEW_GAME = [("tap", 208, 306), ("settle", 30)]
-WALK = (716, 380)  # in the house, towards the dorg's food
+# In the house, across the floor and back, where nothing stops him: the dorg's food would bring a page that
+# covers the house, and the figures would time that.
+WALK = [(700, 300), (250, 420)]
 # The page's own words may name no file, as the server knows them.
 FILE_NAMES = ("data/", ".pack", ".webp", ".mp3", ".txt", "manifest")
 
@@ -120,10 +124,11 @@ def check_canvas(browser, page, name):
         raise Failed(f"the {name}'s canvas has neither the screen's pixels nor the art's")
 
 
-def open_at(browser, url, shape):
+def open_at(browser, url, shape, scripts=()):
     width, height, scale = shape
     page = browser.open_page(width, height, touch=True, scale=scale)
-    page.add_script((HERE.parents[1] / "tools" / "browser" / "timing.js").read_text())
+    for script in [(HERE.parents[1] / "tools" / "browser" / "timing.js").read_text(), *scripts]:
+        page.add_script(script)
     page.go(url)
     page.wait_until("!!document.querySelector('canvas')", what="the game's canvas")
     return page
@@ -204,6 +209,45 @@ def check_lost(browser, url, references, what, losing):
     page.close()
 
 
+# The browser's word that the page has a moment free, held back until the test gives it: as on a phone too slow
+# ever to have one.
+HOLD_FREE_MOMENTS = """(() => {
+  const held = (window.zelvaneHeldFreeMoments = []);
+  window.requestIdleCallback = (callback) => held.push(callback);
+})()"""
+GIVE_FREE_MOMENTS = """new Promise((done) => {
+  const until = performance.now() + %d;
+  const give = () => {
+    for (const callback of window.zelvaneHeldFreeMoments.splice(0)) callback({didTimeout: false, timeRemaining: () => 10});
+    if (performance.now() < until) setTimeout(give, 20);
+    else done();
+  };
+  give();
+})"""
+
+
+def check_fetching_ahead(browser, url, references):
+    """With no moment free, the page fetches what the game asks for and nothing ahead; given free moments, it
+    fetches the rest of the land."""
+    print("- what the page fetches ahead waits for a moment that it has free")
+    page = open_at(browser, url, SHAPES["phone"], [HOLD_FREE_MOMENTS])
+    play.wait_for_title(play.Screen(page), references)
+    fetched = "Module.fetcher.fetchedBytes"
+    before = page.evaluate(fetched)
+    time.sleep(2)
+    held = page.evaluate(fetched)
+    ahead = page.evaluate("Module.fetcher.background.length")
+    print(f"  {(held - before) / 1e6:.1f} MB fetched in 2 s with no moment free, {ahead} files to fetch ahead")
+    if held != before or ahead == 0:
+        raise Failed("the page fetched ahead with no moment free, or had nothing to fetch ahead")
+    page.evaluate(GIVE_FREE_MOMENTS % 2000)
+    given = page.evaluate(fetched)
+    print(f"  {(given - held) / 1e6:.1f} MB in 2 s with free moments")
+    if given == held:
+        raise Failed("given free moments, the page fetched nothing ahead")
+    page.close()
+
+
 def in_the_first_group(path):
     return path.startswith("/data/") and ("manifest" in path or path.endswith("start.pack"))
 
@@ -229,13 +273,20 @@ def print_figures(browser, page, references, named, speed):
     check_canvas(browser, page, named)
     play.check_look(screen, "title", references)
     screen.touch(NEW_GAME + play.OPENING[1][1] + play.OPENING[2][1])
-    page.touch("touchStart", *screen.to_page(*WALK))
-    time.sleep(0.5)
-    since = page.evaluate("performance.now()")
-    time.sleep(2)
+    since = None
+    for towards in WALK:
+        page.touch("touchStart", *screen.to_page(*towards))
+        if since is None:
+            time.sleep(0.5)
+            since = page.evaluate("performance.now()")
+        time.sleep(1.5)
+        page.touch("touchEnd", *screen.to_page(*towards))
     walking = per_second(page, since)
-    page.touch("touchEnd", *screen.to_page(*WALK))
     walked = canvas(page)
+    # The hero and the menus are in every land: opening one of them must not make the page fetch ahead for none.
+    in_play = page.evaluate("Module.fetcher.groupInPlay")
+    if page.evaluate(f"Fetcher.everywhere.includes({in_play!r})"):
+        raise Failed(f"after walking in the house the page takes {in_play!r} for the land in play")
     print(f"{named}: {speed}, the title {title[0]:.0f} refreshes and {title[1]:.0f} drawn frames a second "
           f"(at most {title[2]:.0f} ms between pictures, the canvas then {at_title['width']} x {at_title['height']}), "
           f"walking {walking[0]:.0f} and {walking[1]:.0f} ({walking[2]:.0f} ms, {walked['width']} x {walked['height']})")
@@ -276,6 +327,7 @@ def main():
                     with opened(shape) as browser:
                         check_shape(browser, browser_named, served.url, name, references)
             with devtools.Browser() as browser:
+                check_fetching_ahead(browser, served.url, references)
                 check_lost(browser, served.url, references, "the title's first files", in_the_first_group)
                 check_lost(browser, served.url, references, "the title's pictures",
                            lambda path: path.startswith("/data/") and not in_the_first_group(path))

@@ -36,11 +36,15 @@ Point aimAt(const Rect& zone, Point from) {
 // The height a child walks to before he turns to the target. A door held on above its line is walked to at
 // its step in front, as he walks along a building's front to its door and not into the wall beside it; he
 // holds a step further on, since the figure stops once within a step of the finger.
+// A road off the top or the bottom of the screen is walked to at its mouth, two steps short of it, as he
+// walks along the floor and not along the screen's edge, where what stands against it stops him.
 double levelOf(const WalkScene& scene, const Target& target) {
   if (target.kind != Target::Kind::Exit) return target.aim.y;
   const Rect& zone = scene.exits()[target.index].zone;
   const bool heldAbove = zone.height() < thinZone && target.aim.y < zone.top;
-  return heldAbove ? zone.bottom + 2 * walkingSpeed : target.aim.y;
+  if (heldAbove || zone.top < fingerReach.top) return zone.bottom + 2 * walkingSpeed;
+  if (zone.bottom > fingerReach.bottom) return zone.top - 2 * walkingSpeed;
+  return target.aim.y;
 }
 
 std::string placeText(Point place) {
@@ -73,7 +77,7 @@ bool open(const Exit& exit) { return holds(exit.when) && (!exit.gate || holds(ex
 bool onDisplay(const Node& body) { return body.parent() && body.visible; }
 
 // The blocker that a step of the figure from where he stands towards the finger runs into.
-std::string blockedBy(const WalkScene& scene, Point finger) {
+const Node* blockerInTheWay(const WalkScene& scene, Point finger) {
   const Point step = stepTowards(finger - scene.dood.position(), Ways::Eight);
   Node probes;
   Clip& figure = probes.make<Clip>(scene.world.platform.display, "guy"_art, scene.dood.position());
@@ -82,10 +86,23 @@ std::string blockedBy(const WalkScene& scene, Point finger) {
     if (part == Point{}) continue;
     figure.moveTo(scene.dood.position() + part);
     for (const auto& blocker : scene.blockers()) {
-      if (blocker.stops(Mover::Figure) && touching(figure, *blocker.body)) return nameOf(*blocker.body);
+      if (blocker.stops(Mover::Figure) && touching(figure, *blocker.body)) return blocker.body;
     }
   }
-  return step == Point{} ? "under the finger" : "nothing in the way";
+  return nullptr;
+}
+
+std::string blockedBy(const WalkScene& scene, Point finger) {
+  if (const Node* body = blockerInTheWay(scene, finger)) return nameOf(*body);
+  return stepTowards(finger - scene.dood.position(), Ways::Eight) == Point{} ? "under the finger"
+                                                                             : "nothing in the way";
+}
+
+// The thing in the way whose touch opened a balloon, such as a counter that opens its shop.
+std::optional<Person> thingTouched(const WalkScene& scene, Point finger) {
+  const Node* body = blockerInTheWay(scene, finger);
+  if (!body) return std::nullopt;
+  return Person{nameOf(*body), body->bounds()};
 }
 
 // The person, other than the target, whom the figure touches or would touch with a step any way.
@@ -158,17 +175,20 @@ class Go {
   std::optional<Outcome> decided(Point finger) {
     if (session_.switches() != switches_) {
       // A stair that takes him away as he touches it is reached by the step that leaves.
-      if (besideTrigger_ || (exit_ && session_.world().scene == exit_->to)) return Outcome{true, {}};
-      return Outcome{false, "left for scene " + std::to_string(static_cast<int>(session_.world().scene))};
+      const SceneId now = session_.world().scene;
+      if (besideTrigger_ || (exit_ && now == exit_->to)) return Outcome{true, {}};
+      return Outcome{.stop = "left for scene " + std::to_string(static_cast<int>(now)),
+                     .metOnTheWay = {},
+                     .leftFor = now};
     }
     const WalkScene& scene = walkScene();
     if (arrived(scene)) return Outcome{true, {}};
     if (scene.balloons.open() && wordsOfTargetSaid(scene)) return Outcome{true, {}};
     if (scene.balloons.open()) {
-      return Outcome{
-          false,
-          "a balloon opened at " + placeText(scene.dood.position()) + ", from " + blockedBy(scene, finger),
-          personMet(scene, target_)};
+      return Outcome{.stop = "a balloon opened at " + placeText(scene.dood.position()) + ", from " +
+                             blockedBy(scene, finger),
+                     .metOnTheWay = personMet(scene, target_),
+                     .touched = thingTouched(scene, finger)};
     }
     return std::nullopt;
   }
@@ -255,14 +275,14 @@ WalkScene* settle(Session& session, SceneId id, Point arrival) {
   return nullptr;
 }
 
-// The way out that he stands on the edge of, or within a step of, as he arrives: the way he came in by.
-const Exit* cameInBy(const WalkScene& scene) {
+// The way out that he stands on the edge of, or within `reach` of, as he arrives: the way he came in by.
+const Exit* cameInBy(const WalkScene& scene, double reach = walkingSpeed) {
   const Point here = scene.dood.position();
   for (const Exit& exit : scene.exits()) {
     const Rect& zone = exit.zone;
     const double across = std::max({zone.left - here.x, here.x - zone.right, 0.0});
     const double down = std::max({zone.top - here.y, here.y - zone.bottom, 0.0});
-    if (holds(exit.when) && std::hypot(across, down) <= walkingSpeed) return &exit;
+    if (holds(exit.when) && std::hypot(across, down) <= reach) return &exit;
   }
   return nullptr;
 }
@@ -378,16 +398,15 @@ std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, cons
   return {{x, here.y}, {x, past}, target.aim};
 }
 
-Point levelWith(const WalkScene& scene, const Target& target) {
-  const Point here = scene.dood.position();
+namespace {
+
+Point levelFrom(const WalkScene& scene, Point here, const Target& target) {
   const Point above{here.x, levelOf(scene, target)};
   const bool otherWayOut = std::ranges::any_of(scene.exits(), [&](const Exit& exit) {
     return exit.zone.strictlyContains(above) && !exit.zone.strictlyContains(target.aim);
   });
   return otherWayOut ? Point{target.aim.x, here.y} : above;
 }
-
-namespace {
 
 // Once he has walked into someone, hears him out and steps round him, and round each other one he then walks
 // into, as people who stand in a row across the way.
@@ -410,16 +429,13 @@ bool stepsRound(Session& session, SceneId id, const Target& target, Round round,
   return false;
 }
 
-// A go from a fresh arrival, held level with the target first or straight on it; when it walks him into
-// someone, the child hears him out and steps round him from there, on the target's side, on the other, or
-// level with it.
-Reach secondGo(const Place& place, bool freshStory, const Target& target, bool levelFirst) {
+// A go from a fresh arrival, held at each of `holds` in turn; when it walks him into someone, the child hears
+// him out and steps round him from there, on the target's side, on the other, or level with it.
+Reach secondGo(const Place& place, bool freshStory, const Target& target, const std::vector<Point>& holds) {
   Reach second;
   for (const Round round : {Round::NearSide, Round::FarSide, Round::Level}) {
     const Arrival visit = arrive(place.scene, place.at, freshStory);
     if (!visit.session) return second;
-    std::vector<Point> holds{target.aim};
-    if (levelFirst) holds.insert(holds.begin(), levelWith(visit.scene(), target));
     const Outcome go = hold(*visit.session, target, holds);
     second.byTwo = go.reached;
     second.secondStop = go.stop;
@@ -432,16 +448,96 @@ Reach secondGo(const Place& place, bool freshStory, const Target& target, bool l
   return second;
 }
 
+// A child who walked straight back out by the door he came in by steps clear of it first, then holds on the
+// target, or level with it and then on it.
+Reach clearingTheDoor(const Place& place, bool freshStory, const Exit& door, const Target& target) {
+  Reach second;
+  const Arrival visit = arrive(place.scene, place.at, freshStory);
+  if (!visit.session) return second;
+  const WalkScene& scene = visit.scene();
+  for (const Point clear : clearOf(door, scene.dood.position())) {
+    for (const bool levelFirst : {false, true}) {
+      std::vector<Point> holds{clear, target.aim};
+      if (levelFirst) holds.insert(holds.begin() + 1, levelFrom(scene, clear, target));
+      second = secondGo(place, freshStory, target, holds);
+      if (second.byTwo) {
+        second.clearedTheDoor = true;
+        return second;
+      }
+    }
+  }
+  return second;
+}
+
+// A child whom someone or something he walked into took away, or kept from going on, keeps clear of him from
+// the start on his second go: beside him, past him, then on the target.
+Reach goingRound(const Place& place, bool freshStory, const Person& person, const Target& target) {
+  Reach second;
+  const Arrival visit = arrive(place.scene, place.at, freshStory);
+  if (!visit.session) return second;
+  for (const Round round : {Round::NearSide, Round::FarSide}) {
+    second = secondGo(place, freshStory, target, roundAbout(visit.scene(), person, target, round));
+    if (second.byTwo) {
+      second.keptClearOf = person;
+      return second;
+    }
+  }
+  return second;
+}
+
 }  // namespace
+
+Point levelWith(const WalkScene& scene, const Target& target) {
+  return levelFrom(scene, scene.dood.position(), target);
+}
+
+std::vector<Point> clearOf(const Exit& door, Point from) {
+  // Two steps clear of its zone, and one more, since the figure stops once within a step of the finger.
+  constexpr double clear = 3 * walkingSpeed;
+  const Rect& zone = door.zone;
+  const bool level = from.y > zone.top && from.y < zone.bottom;
+  const bool inLine = from.x > zone.left && from.x < zone.right;
+  std::vector<Point> places;
+  if (inLine) places.push_back({from.x, from.y < zone.top ? zone.top - clear : zone.bottom + clear});
+  if (level) places.push_back({from.x < zone.left ? zone.left - clear : zone.right + clear, from.y});
+  if (!level) {
+    places.push_back({zone.left - clear, from.y});
+    places.push_back({zone.right + clear, from.y});
+  }
+  if (!inLine) {
+    places.push_back({from.x, zone.top - clear});
+    places.push_back({from.x, zone.bottom + clear});
+  }
+  for (Point& place : places) {
+    place = {std::clamp(place.x, fingerReach.left, fingerReach.right),
+             std::clamp(place.y, fingerReach.top, fingerReach.bottom)};
+  }
+  return places;
+}
 
 Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& target) {
   const Arrival first = arrive(id, arrival, freshStoryLeadsHere);
   if (!first.session) return {.firstStop = "cannot walk there", .secondStop = "cannot walk there"};
+  // Taken before the go, which may take him into another scene. A scene may put him a step or two outside
+  // the door he came in by, so that he does not walk straight back out.
+  constexpr double besideADoor = 3 * walkingSpeed;
+  const Exit* door = cameInBy(first.scene(), besideADoor);
+  const std::optional<Exit> wayIn = door ? std::optional<Exit>(*door) : std::nullopt;
+  const Point levelFirst = levelWith(first.scene(), target);
   const Outcome go = hold(*first.session, target, {target.aim});
   if (go.reached) return {.byOne = true, .byTwo = true};
-  // Where someone stood in the way, he tries the same line again and steps round him; else he goes level
-  // first.
-  Reach second = secondGo({id, arrival}, freshStoryLeadsHere, target, !go.metOnTheWay);
+  const Place place{id, arrival};
+  Reach second;
+  if (wayIn && go.leftFor == wayIn->to) {
+    second = clearingTheDoor(place, freshStoryLeadsHere, *wayIn, target);
+  } else if (go.metOnTheWay) {
+    // Where someone stood in the way, he tries the same line again and steps round him.
+    second = secondGo(place, freshStoryLeadsHere, target, {target.aim});
+    if (!second.byTwo) second = goingRound(place, freshStoryLeadsHere, *go.metOnTheWay, target);
+  } else {
+    second = secondGo(place, freshStoryLeadsHere, target, {levelFirst, target.aim});
+    if (!second.byTwo && go.touched) second = goingRound(place, freshStoryLeadsHere, *go.touched, target);
+  }
   second.firstStop = go.stop;
   return second;
 }

@@ -37,6 +37,8 @@ struct Outcome {
   std::string stop;  // where and why he stopped, if he did not get there
   // Someone other than the target whom the figure walked into on the way, so that his balloon opened.
   std::optional<Person> metOnTheWay;
+  std::optional<SceneId> leftFor;  // the scene another way out took him to
+  std::optional<Person> touched;   // what he walked into that opened a balloon, someone or something
 };
 
 struct Place {
@@ -75,6 +77,11 @@ std::vector<Point> roundAbout(const WalkScene& scene, const Person& person, cons
 // at its side where that would be another way out.
 Point levelWith(const WalkScene& scene, const Target& target);
 
+// Where a child who arrived beside the door he came in by, and walked straight back through it, holds first
+// on his second go: clear of the door, straight away from it, or past either end of it, whichever side of it
+// he stands on. Only the places he walks to without crossing the door.
+std::vector<Point> clearOf(const Exit& door, Point from);
+
 // How a child fares with one target from one arrival: a hold on it, and if that misses, a second go from a
 // fresh arrival, level with it and then on it, or straight on it again if someone stood in the way; and on
 // the second go, a child who walks into someone hears him out and steps round him.
@@ -82,6 +89,8 @@ struct Reach {
   bool byOne = false, byTwo = false;
   std::string firstStop, secondStop;   // why each go missed
   std::optional<Person> steppedRound;  // whom the second go got past
+  bool clearedTheDoor = false;         // the second go first stepped clear of the door he came in by
+  std::optional<Person> keptClearOf;   // whom, or what, the second go went round from the start
 };
 Reach reach(SceneId id, Point arrival, bool freshStoryLeadsHere, const Target& target);
 

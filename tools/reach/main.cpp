@@ -100,6 +100,11 @@ Tally measure(SceneId id, Point arrival, bool freshStoryLeadsHere, std::vector<P
     std::cout << where << ", " << target.name << " at " << placeText(target.aim) << ": " << got.firstStop;
     if (got.steppedRound) {
       std::cout << "; the second go gets there round " << got.steppedRound->name << ", who stands there\n";
+    } else if (got.keptClearOf) {
+      std::cout << "; the second go gets there keeping clear of " << got.keptClearOf->name
+                << " from the start\n";
+    } else if (got.clearedTheDoor) {
+      std::cout << "; the second go gets there once clear of the door he came in by\n";
     } else {
       std::cout << (got.byTwo ? "; the second go gets there" : "; the second go: " + got.secondStop) << '\n';
     }

@@ -124,7 +124,7 @@ void routeEvents(Host& host) {
 
 int takeDueFrames(Host& host, Clock::time_point now) {
   const web::FrameLock& lock = web::frameLock();
-  if (!lock.on) return host.pacer.takeDueFrames(now);
+  if (!lock.on) return host.pacer.takeFramesToDraw(now);
   return std::clamp(lock.until - host.platform.display.frameCount(), 0, lockedFramesPerRefresh);
 }
 
