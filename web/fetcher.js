@@ -96,9 +96,15 @@ class Fetcher {
     if (land === this.groupInPlay) return;
     this.groupInPlay = land;
     const wanted = [land, ...Fetcher.everywhere];
-    const inGroup = (group) => [...this.entries].filter(([, other]) => other.groups.includes(group));
-    this.background = wanted.flatMap((group) => inGroup(group).map(([name]) => name));
-    this.warming = this.lookAhead(land).flatMap((group) => inGroup(group).map(([name]) => name));
+    // Over the entries in place: a copy of every entry for each group was garbage enough to grow the page's
+    // script heap.
+    const inGroup = (group) => {
+      const names = [];
+      this.entries.forEach((other, name) => other.groups.includes(group) && names.push(name));
+      return names;
+    };
+    this.background = wanted.flatMap(inGroup);
+    this.warming = this.lookAhead(land).flatMap(inGroup);
   }
 
   // The groups that a player in this land is likely to enter next, but for those already being fetched.
@@ -231,7 +237,9 @@ class Fetcher {
   // What it will soon want, so long as there is room for it.
   nextInBackground() {
     const isNew = (file) => !this.present.has(file) && !this.underWay.has(file) && !this.failures.has(file);
-    this.background = this.background.filter(isNew);
+    // Only those in front are passed over: the list holds a whole land, and a copy of it at each file
+    // fetched was most of what the page's script threw away.
+    while (this.background.length > 0 && !isNew(this.background[0])) this.background.shift();
     const file = this.background[0];
     if (!file || this.heldBytes + this.entries.get(file).size > Fetcher.budgetBytes) return undefined;
     return this.background.shift();
@@ -241,7 +249,7 @@ class Fetcher {
   warm() {
     if (this.stopped || this.underWay.size > 0) return;
     const isCold = (file) => !this.present.has(file) && !this.warmed.has(file) && !this.failures.has(file);
-    this.warming = this.warming.filter(isCold);
+    while (this.warming.length > 0 && !isCold(this.warming[0])) this.warming.shift();
     const file = this.warming.shift();
     if (!file) return;
     this.underWay.add(file);

@@ -25,6 +25,18 @@ namespace {
 // One decoded straight into its texture holds nothing more than that, so any number of those go at once.
 constexpr std::size_t decodersAtOnce = 3;
 
+// In a browser the pictures are decoded beside the page on one thread, whose memory never shrinks: each
+// picture decoded ahead there at once would keep its 20 MB touched for good, in a tab that a phone holds to
+// 300 MB in all. So one at a time, which still has the next scene's layers ready long before the player
+// leaves.
+constexpr std::size_t aheadAtOnce = threadsBeginAtOnce ? decodersAtOnce : 1;
+
+// A browser's page cannot sleep: a wait for another thread spins, on the processor that the sound's thread
+// and the decoding need, and asks the time at each turn, which came to 5 MB of the page's script thrown away
+// in 20 seconds of switches. So there the page never waits for a picture being decoded beside it: it decodes
+// those that are still to be begun, and comes back for the rest at its next refresh.
+constexpr bool pageWaitsForPictures = threadsBeginAtOnce;
+
 // Without threads the pictures are decoded in turn on the one thread that also feeds the sound, as in a
 // browser, where a scene's layers take a fifth of a second and the largest alone up to 100 ms. So a picture
 // is decoded in two halves, its file and then its resampling, about as long as each other, and a call
@@ -150,7 +162,9 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
   std::size_t needed = 0;
   for (const PictureImage& picture : pictures) needed += bytesOf(picture.size);
   makeRoom(needed);
-  const std::size_t loaded = hostHasThreads ? loadSideBySide(pictures) : loadInTurn(pictures);
+  const std::size_t loaded = !hostHasThreads        ? loadInTurn(pictures)
+                             : pageWaitsForPictures ? loadSideBySide(pictures)
+                                                    : loadBeside(pictures);
   if (loaded > 0) returnFreedPages();
   return loaded;
 }
@@ -159,7 +173,11 @@ std::size_t TextureCache::loadPictures(const std::vector<PictureImage>& pictures
 // a layer of a scene at 1920 x 1280 would otherwise take fresh memory for its pixels, which the system
 // clears, and then a copy of them. The file is read here, and only decoded beside: in a browser the files
 // lie with the page, which another thread reaches only by way of the page's, once that is back in its loop.
-TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) {
+TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture, bool here) {
+  const auto decoded = [here](auto work, auto... arguments) {
+    return here ? std::async(std::launch::deferred, work, std::move(arguments)...)
+                : inBackground(work, std::move(arguments)...);
+  };
   auto encoded = std::make_shared<const EncodedImage>(library_.imageFile(*picture.picture));
   if (texturesAreWritable_ && !picture.white && encoded->size() == picture.size) {
     const auto [width, height] = picture.size;
@@ -177,13 +195,13 @@ TextureCache::Decoding TextureCache::beginDecoding(const PictureImage& picture) 
       fitForFiltering(*into);
       return examined(std::move(into));
     };
-    return {&picture, std::move(texture), inBackground(decodeInPlace, std::move(encoded), std::move(view))};
+    return {&picture, std::move(texture), decoded(decodeInPlace, std::move(encoded), std::move(view))};
   }
   const auto decode = [](const std::shared_ptr<const EncodedImage>& from, const PictureImage& image) {
     const ErrorText errorText;
     return examined(finished(from->decode(), image));
   };
-  return {&picture, nullptr, inBackground(decode, std::move(encoded), picture)};
+  return {&picture, nullptr, decoded(decode, std::move(encoded), picture)};
 }
 
 // One let go of in this call, where there is one of that size and format: a new one for a scene's layer is
@@ -236,6 +254,28 @@ std::size_t TextureCache::loadSideBySide(const std::vector<PictureImage>& pictur
   return pictures.size();
 }
 
+std::size_t TextureCache::loadBeside(const std::vector<PictureImage>& pictures) {
+  // The first that is not yet on its way is decoded here once the rest are handed over: handed over too, it
+  // would most often be taken by the other thread first, and the page would only come back for it at its
+  // next refresh.
+  std::optional<Decoding> here;
+  for (const PictureImage& picture : pictures) {
+    if (preparing_.contains(picture)) continue;
+    if (!here) {
+      here = beginDecoding(picture, true);
+      continue;
+    }
+    const auto [begun, _] = preparing_.emplace(picture, beginDecoding(picture));
+    begun->second.picture = &begun->first;
+  }
+  if (here) finish(*here);
+  while (helpInBackground()) {
+  }
+  collectPrepared();
+  return static_cast<std::size_t>(std::ranges::count_if(
+      pictures, [&](const PictureImage& picture) { return entries_.contains(picture); }));
+}
+
 void TextureCache::finish(Decoding& decoding) {
   Examined pixels = decoding.pixels.get();
   if (decoding.texture) SDL_UnlockTexture(decoding.texture.get());
@@ -254,7 +294,7 @@ void TextureCache::prepare(const std::vector<PictureImage>& pictures) {
   const FreesSpares unused{spares_};
   collectPrepared();
   for (const PictureImage& picture : pictures) {
-    if (preparing_.size() >= decodersAtOnce) return;
+    if (preparing_.size() >= aheadAtOnce) return;
     if (entries_.contains(picture) || preparing_.contains(picture) ||
         !library_.hasArrived(*picture.picture)) {
       continue;
@@ -277,7 +317,7 @@ void TextureCache::foresee(const std::vector<PictureImage>& pictures, std::size_
   }
   for (std::size_t place = 0; place < pictures.size(); ++place) {
     const PictureImage& picture = pictures[place];
-    if (preparing_.size() >= decodersAtOnce) return;
+    if (preparing_.size() >= aheadAtOnce) return;
     if (entries_.contains(picture) || preparing_.contains(picture) ||
         !library_.hasArrived(*picture.picture)) {
       continue;
@@ -322,6 +362,12 @@ void TextureCache::collectPrepared(std::vector<PictureImage>& images) {
   std::erase_if(images, [&](const PictureImage& image) {
     const auto found = preparing_.find(image);
     if (found == preparing_.end()) return false;
+    if (!pageWaitsForPictures &&
+        found->second.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      // Still on its way, and shown now when it comes.
+      found->second.foreseen = false;
+      return false;
+    }
     finish(found->second);
     preparing_.erase(found);
     // Shown now, even if it was decoded ahead: the room made for the rest must not be made by letting it go.

@@ -51,7 +51,8 @@ class TextureCache {
 
   // The textures of one frame's images, in the same order, good until the next call. Nothing while the
   // file of one of them has not arrived: those that have are decoded meanwhile. Where there are no threads,
-  // nothing either while some are still to be decoded: each call decodes a share of them.
+  // nothing either while some are still to be decoded: each call decodes a share of them. In a browser with
+  // threads, nothing while some are still being decoded beside: each call decodes those not yet begun.
   // Those of `coming` that are held are kept beyond the budget, by up to a quarter of it: a frame of an
   // animation that plays is not let go of to make room for the next, only to be decoded again when it comes
   // round.
@@ -100,7 +101,8 @@ class TextureCache {
     std::future<Examined> pixels;  // its own, or a view of the texture's; done with before the texture
     bool foreseen = false;
   };
-  Decoding beginDecoding(const PictureImage& picture);
+  // Beside, or else `here`, on the calling thread, once it is waited for.
+  Decoding beginDecoding(const PictureImage& picture, bool here = false);
   Texture writableTexture(Uint32 format, PixelSize size);
   void finish(Decoding& decoding);
   // Keeps the pictures that `prepare` began and that are done, or those that `images` shows, done or not.
@@ -110,6 +112,8 @@ class TextureCache {
   std::size_t loadPictures(const std::vector<PictureImage>& pictures);
   std::size_t loadSideBySide(const std::vector<PictureImage>& pictures);
   std::size_t loadInTurn(const std::vector<PictureImage>& pictures);
+  // Those that are done: the rest go on beside and are looked for again at the next call.
+  std::size_t loadBeside(const std::vector<PictureImage>& pictures);
   void store(const Image& image, Surface pixels) { store(image, examined(std::move(pixels))); }
   void store(const Image& image, Examined pixels) {
     Texture texture = textureOf(pixels);
