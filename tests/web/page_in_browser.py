@@ -265,7 +265,7 @@ def check_fetching_ahead(browser, url, references):
     if not 1 < begun < page.evaluate("Fetcher.atOnce"):
         raise Failed("a free moment did not begin several files, with a place kept for what the game asks for")
     in_play, then_in_play, beside = page.evaluate(NEXT_SCENES_FILE)
-    print(f"  a file of the next scene's, in another land: {in_play} still in play, {then_in_play} after it")
+    print(f"  a file of the next scene's, in another land: {in_play} in play before it, {then_in_play} after")
     if then_in_play != in_play or not beside:
         raise Failed("a file of the next scene's took the land in play, or its land was not to be fetched after it")
     page.evaluate(GIVE_FREE_MOMENTS % 2000)
