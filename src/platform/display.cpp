@@ -12,7 +12,8 @@ Node* topmostAt(Node& node, const Matrix& parentPlaced, Point point) {
   for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
     if (Node* found = topmostAt(**child, placed, point)) return found;
   }
-  return node.shape().covers(placed.inverse()(point)) ? &node : nullptr;
+  const Node::Shape shape = node.shape();
+  return shape.mask && shape.covers(placed.inverse()(point)) ? &node : nullptr;
 }
 
 }  // namespace

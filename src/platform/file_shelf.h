@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace zv {
@@ -67,9 +66,13 @@ class FileShelf {
     std::weak_ptr<const Made> made;
   };
 
+  // Puts what was asked for last in line to be let go of.
   std::shared_ptr<const Made> keep(std::shared_ptr<const Made> made) {
-    if (!latelyKept_.insert(made.get()).second) return made;
-    lately_.push_back(made);
+    if (const auto found = latelyKept_.find(made.get()); found != latelyKept_.end()) {
+      lately_.splice(lately_.end(), lately_, found->second);
+      return made;
+    }
+    latelyKept_.emplace(made.get(), lately_.insert(lately_.end(), made));
     if (lately_.size() > keptLately_) {
       latelyKept_.erase(lately_.front().get());
       lately_.pop_front();
@@ -77,11 +80,13 @@ class FileShelf {
     return made;
   }
 
+  using Line = std::list<std::shared_ptr<const Made>>;
+
   const std::size_t keptLately_;
   std::mutex mutex_;
   std::unordered_map<std::filesystem::path::string_type, Slot> slots_;
-  std::deque<std::shared_ptr<const Made>> lately_;
-  std::unordered_set<const Made*> latelyKept_;  // the same, to be looked up at every `get`
+  Line lately_;  // the one asked for longest ago first
+  std::unordered_map<const Made*, typename Line::iterator> latelyKept_;  // where each stands in that line
 };
 
 }  // namespace zv

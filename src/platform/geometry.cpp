@@ -19,27 +19,9 @@ Point unitVector(double degrees) {
 
 }  // namespace
 
-Matrix Matrix::placing(Point at, double scaleX, double scaleY, double degrees) {
-  if (degrees == 0) return {scaleX, 0, 0, scaleY, at.x, at.y};
+Matrix Matrix::turning(Point at, double scaleX, double scaleY, double degrees) {
   const Point turn = unitVector(degrees);
   return {turn.x * scaleX, turn.y * scaleX, -turn.y * scaleY, turn.x * scaleY, at.x, at.y};
-}
-
-Rect Matrix::operator()(const Rect& box) const {
-  if (box.empty()) return {tx, ty, tx, ty};
-  const auto low = [](double factor, double from, double to) { return std::min(factor * from, factor * to); };
-  const auto high = [](double factor, double from, double to) {
-    return std::max(factor * from, factor * to);
-  };
-  return {tx + low(a, box.left, box.right) + low(c, box.top, box.bottom),
-          ty + low(b, box.left, box.right) + low(d, box.top, box.bottom),
-          tx + high(a, box.left, box.right) + high(c, box.top, box.bottom),
-          ty + high(b, box.left, box.right) + high(d, box.top, box.bottom)};
-}
-
-Matrix Matrix::inverse() const {
-  const double scale = 1 / (a * d - b * c);
-  return {d * scale, -b * scale, -c * scale, a * scale, (c * ty - d * tx) * scale, (b * tx - a * ty) * scale};
 }
 
 }  // namespace zv

@@ -70,12 +70,28 @@ struct Rect {
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-  // Scales, then turns clockwise by `degrees`, then moves.
-  static Matrix placing(Point at, double scaleX, double scaleY, double degrees);
+  // Scales, then turns clockwise by `degrees`, then moves. Every pixel test places each ancestor of both
+  // sides, so the upright case, nearly all of them, is worked out here in line.
+  static Matrix placing(Point at, double scaleX, double scaleY, double degrees) {
+    if (degrees == 0) return {scaleX, 0, 0, scaleY, at.x, at.y};
+    return turning(at, scaleX, scaleY, degrees);
+  }
 
   constexpr Point operator()(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // The smallest upright box around the mapped one.
-  Rect operator()(const Rect& box) const;
+  constexpr Rect operator()(const Rect& box) const {
+    if (box.empty()) return {tx, ty, tx, ty};
+    const auto low = [](double factor, double from, double to) {
+      return std::min(factor * from, factor * to);
+    };
+    const auto high = [](double factor, double from, double to) {
+      return std::max(factor * from, factor * to);
+    };
+    return {tx + low(a, box.left, box.right) + low(c, box.top, box.bottom),
+            ty + low(b, box.left, box.right) + low(d, box.top, box.bottom),
+            tx + high(a, box.left, box.right) + high(c, box.top, box.bottom),
+            ty + high(b, box.left, box.right) + high(d, box.top, box.bottom)};
+  }
   // Applies `inner` first.
   constexpr Matrix operator*(const Matrix& inner) const {
     const Point origin = (*this)(Point{inner.tx, inner.ty});
@@ -87,7 +103,14 @@ struct Matrix {
             origin.y};
   }
   constexpr bool invertible() const { return a * d != b * c; }
-  Matrix inverse() const;
+  constexpr Matrix inverse() const {
+    const double scale = 1 / (a * d - b * c);
+    return {
+        d * scale, -b * scale, -c * scale, a * scale, (c * ty - d * tx) * scale, (b * tx - a * ty) * scale};
+  }
+
+ private:
+  static Matrix turning(Point at, double scaleX, double scaleY, double degrees);
 };
 
 inline constexpr Rect playArea{0, 0, 960, 640};

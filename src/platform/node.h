@@ -71,6 +71,8 @@ class Node {
 
   // The box around this node and its descendants, hidden ones too, in the play area's points.
   Rect bounds() const { return boundsUnder(worldMatrix()); }
+  // The same box for the node placed by `placed`, for a caller that has its world matrix already.
+  Rect boundsUnder(const Matrix& placed) const;
   // The size of that box in the parent's points.
   double width() const { return boundsUnder(matrix()).width(); }
   double height() const { return boundsUnder(matrix()).height(); }
@@ -103,8 +105,6 @@ class Node {
   virtual void paintSelf(Painter&, const Pose&) const {}
 
  private:
-  Rect boundsUnder(const Matrix& placed) const;
-
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Node>> owned_;

@@ -16,6 +16,23 @@ class PixelPerfect {
   // shown, its hidden parts do not, and a node without a parent never does.
   static bool test(const Node& a, const Node& b);
 
+  // A node where it stands, for testing against many: the figure against every wall of a walk. It holds
+  // only until the node or one of its ancestors moves, turns or grows.
+  class Placed {
+   public:
+    explicit Placed(const Node& node)
+        : node_(node), world_(node.worldMatrix()), bounds_(node.boundsUnder(world_)) {}
+
+    // As `test`, with this node as the first.
+    bool touches(const Node& other) const;
+
+   private:
+    friend class PixelPerfect;
+    const Node& node_;
+    Matrix world_;
+    Rect bounds_;
+  };
+
   // The box around the pixels that both draw on, counted from the top left of that overlap.
   static std::optional<Rect> hitRect(const Node& a, const Node& b);
 

@@ -87,14 +87,20 @@ std::string runsOf(const Mask& mask) {
   return runs;
 }
 
-// Sets the bits [from, to) of one row.
+// Sets the bits [from, to) of one row: the ends' words in part, and those between them whole. Every
+// symbol read at a switch passes through here, a run at a time.
 void setRun(std::span<std::uint64_t> row, int from, int to) {
-  for (int x = from; x < to;) {
-    const int word = x / 64, first = x % 64, count = std::min(64 - first, to - x);
-    const std::uint64_t ones = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-    row[word] |= ones << first;
-    x += count;
+  if (from >= to) return;
+  constexpr std::uint64_t ones = ~std::uint64_t{0};
+  const unsigned first = static_cast<unsigned>(from), last = static_cast<unsigned>(to - 1);
+  const std::uint64_t head = ones << first % 64, tail = ones >> (63 - last % 64);
+  if (first / 64 == last / 64) {
+    row[first / 64] |= head & tail;
+    return;
   }
+  row[first / 64] |= head;
+  for (unsigned word = first / 64 + 1; word < last / 64; ++word) row[word] = ones;
+  row[last / 64] |= tail;
 }
 
 // The runs have passed the checksum, so they are known to be as `runsOf` wrote them.

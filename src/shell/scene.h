@@ -13,6 +13,7 @@
 namespace zv {
 
 inline bool touching(const Node& a, const Node& b) { return PixelPerfect::test(a, b); }
+inline bool touching(const PixelPerfect::Placed& a, const Node& b) { return a.touches(b); }
 
 // The play area, less its bottom edge: where a press counts.
 constexpr bool onPlayArea(Point point) { return playArea.contains(point) && point.y < playArea.bottom; }

@@ -1,6 +1,7 @@
 // One step of the figure in a walk scene, and all that he can run into.
 
 #include <algorithm>
+#include <optional>
 
 #include "shell/walk/walk_scene.h"
 
@@ -58,13 +59,16 @@ void WalkScene::stepClear() {
   placePlayer(nearest);
 }
 
-// By index here and below, because what is touched may add more to touch.
+// By index here and below, because what is touched may add more to touch. The mover is placed once for
+// all the blockers, and again after any that was touched, whose handlers may move him.
 bool WalkScene::runsIntoBlocker(const Node& mover, Contact contact) {
   bool blocked = false;
+  std::optional<PixelPerfect::Placed> placed;
   for (std::size_t index = 0; index < blockers_.size() && !gone(); ++index) {
     PlacedBlocker& blocker = blockers_[index];
-    if (!blocker.stops(contact.byItem ? Mover::Item : Mover::Figure) || !touching(mover, *blocker.body))
-      continue;
+    if (!blocker.stops(contact.byItem ? Mover::Item : Mover::Figure)) continue;
+    if (!touching(placed ? *placed : placed.emplace(mover), *blocker.body)) continue;
+    placed.reset();
     if (!blocked && blocker.shove && blocker.shove(contact.step)) continue;
     blocked = true;
     contact_ = contact;
@@ -76,8 +80,9 @@ bool WalkScene::runsIntoBlocker(const Node& mover, Contact contact) {
 
 bool WalkScene::inBlocker(const Node& mover) const {
   const Mover kind = &mover == &dood ? Mover::Figure : Mover::Item;
+  const PixelPerfect::Placed placed(mover);
   return std::ranges::any_of(blockers_, [&](const PlacedBlocker& blocker) {
-    return blocker.stops(kind) && touching(mover, *blocker.body);
+    return blocker.stops(kind) && touching(placed, *blocker.body);
   });
 }
 
