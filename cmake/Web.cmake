@@ -42,9 +42,10 @@ option(ZELVANE_WEB_THREADS "Build the game with threads, for a page that shares 
 if(ZELVANE_WEB_THREADS)
   add_compile_options(-pthread)
   set(zelvane_threads ON)
-  # The mixer's thread and the one for work in the background (platform/sdl/side_by_side.h) are ready before
-  # the game starts, so that neither waits for the page to start a worker.
-  add_link_options(-pthread -sPTHREAD_POOL_SIZE=2)
+  # The one thread for work in the background (platform/sdl/side_by_side.h) is ready before the game starts,
+  # so that it does not wait for the page to start a worker. The sound is mixed on the browser's audio
+  # thread, by an instance of the game's own, which needs no worker of the pool.
+  add_link_options(-pthread -sPTHREAD_POOL_SIZE=1)
   # Memory that grows is read from JavaScript through views that are renewed after each growth, which costs
   # only where JavaScript reads the game's memory: for the canvas's pixels, once a picture.
   add_link_options(-Wno-pthreads-mem-growth)

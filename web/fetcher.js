@@ -5,12 +5,13 @@
 // First, before the game starts, the two manifests and every file of the group "start": the indexes,
 // symbols and fonts, which play itself reads, packed beside each manifest. Then each file when the game asks
 // for it, ahead of all else; and meanwhile, at the moments that the page has free, the rest of the land being
-// played, so that its next scene is here before it is entered, and after it what every land shows. The land is
-// the group of the largest file asked for lately, which is a scene's ground: the hero, the balloons and the
-// panel are small beside it. Files that have not been asked for lately leave the file system once it holds
-// more than the budget; the browser's own cache has them, should they be asked for again. Last, a land ahead
-// is warmed: fetched into that cache and let go at once, so that entering it waits on no network and costs no
-// memory before it is entered.
+// played, so that its next scene is here before it is entered, then the rest of the lands asked after lately,
+// and after them what every land shows. The land is the group of the largest file shown lately, which is a
+// scene's ground: the hero, the balloons and the panel are small beside it. The next scene's ground, which
+// the game asks for ahead, names no land in play: it may lie in the next land. Files that have not been asked
+// for lately leave the file system once it holds more than the budget; the browser's own cache has them,
+// should they be asked for again. Last, a land ahead is warmed: fetched into that cache and let go at once,
+// so that entering it waits on no network and costs no memory before it is entered.
 //
 // A file that the server fails to give is asked for again after a pause that doubles at each failure, so that
 // a moment's loss of the network passes unnoticed. After the last try the file counts as lost: the page says
@@ -19,12 +20,16 @@ class Fetcher {
   static manifests = ["art/manifest.txt", "sounds/manifest.txt"];
   static packs = ["art/start.pack", "sounds/start.pack"];
   static startGroup = "start";
-  static atOnce = 4;
+  // As many as a browser fetches at once from one server over plain HTTP/1.1.
+  static atOnce = 6;
   // The largest land and what every land shows come to some 45 MB; the game itself holds some 180 MB.
   static budgetBytes = 64 << 20;
   static latelyMs = 2000;
+  static besideMs = 10000;
   // The longest that what is fetched ahead waits for the page to have a free moment.
   static longestWaitMs = 1000;
+  // What beginning a fetch needs of a free moment: little, as the file comes in later, on its own.
+  static leastFreeMs = 2;
   // The pause before each try after the first: some seven seconds in all, long enough for a phone to find its
   // network again, short enough that a child is not left looking at a picture that stands still.
   static pausesMs = [500, 1000, 2000, 4000];
@@ -53,6 +58,7 @@ class Fetcher {
     this.fetchedBytes = 0;  // since the page opened, for the figures
     this.groupInPlay = "";
     this.largestLately = { size: 0, when: 0 };
+    this.landsLately = new Map();  // land: when a file of it was last asked after, the latest last
     this.clock = 0;
     this.stopped = false;
     this.waitsForFreeMoment = false;
@@ -78,24 +84,42 @@ class Fetcher {
     }));
   }
 
-  // The game's call when it opens a file, whether or not the file is here.
-  want(file) {
+  // The game's call when it opens a file, whether or not the file is here, and also for a file of what it may
+  // show next, such as the next scene.
+  want(file, next = false) {
     this.present.has(file) ? this.touch(file) : this.enqueue(file);
     const entry = this.entries.get(file);
-    if (entry && !entry.groups.includes(Fetcher.startGroup)) this.mayBeInPlay(entry);
+    if (entry && !entry.groups.includes(Fetcher.startGroup)) this.mayBeInPlay(entry, next);
     this.pump();
   }
 
-  mayBeInPlay(entry) {
+  // The land in play is that of the largest file shown lately, and those of the rest asked after a moment ago
+  // are fetched after it: the next scene's ground is as large as the one shown, and a scene at a land's edge
+  // shows one land and leads to another.
+  mayBeInPlay(entry, next) {
     // What every land shows says nothing of which land is in play.
     const land = entry.groups.find((group) => !Fetcher.everywhere.includes(group));
     if (!land) return;
     const now = performance.now();
-    if (entry.size < this.largestLately.size && now - this.largestLately.when < Fetcher.latelyMs) return;
-    this.largestLately = { size: entry.size, when: now };
-    if (land === this.groupInPlay) return;
-    this.groupInPlay = land;
-    const wanted = [land, ...Fetcher.everywhere];
+    const isNew = !(now - (this.landsLately.get(land) ?? -Infinity) < Fetcher.besideMs);
+    this.landsLately.delete(land);
+    this.landsLately.set(land, now);
+    const largest = this.largestLately;
+    const shownLargest = !next && !(entry.size < largest.size && now - largest.when < Fetcher.latelyMs);
+    if (shownLargest) this.largestLately = { size: entry.size, when: now };
+    if (shownLargest && land !== this.groupInPlay) {
+      this.groupInPlay = land;
+      this.plan(now);
+    } else if (isNew) {
+      this.plan(now);
+    }
+  }
+
+  // What to fetch at the page's free moments, and to warm after that.
+  plan(now) {
+    const land = this.groupInPlay;
+    const beside = [...this.landsLately].reverse()
+      .filter(([other, when]) => other !== land && now - when < Fetcher.besideMs).map(([other]) => other);
     // Over the entries in place: a copy of every entry for each group was garbage enough to grow the page's
     // script heap.
     const inGroup = (group) => {
@@ -103,7 +127,7 @@ class Fetcher {
       this.entries.forEach((other, name) => other.groups.includes(group) && names.push(name));
       return names;
     };
-    this.background = wanted.flatMap(inGroup);
+    this.background = [land, ...beside, ...Fetcher.everywhere].flatMap(inGroup);
     this.warming = this.lookAhead(land).flatMap(inGroup);
   }
 
@@ -190,24 +214,30 @@ class Fetcher {
       if (!file) break;
       this.fetchInto(file);
     }
-    this.whenFree(() => this.pumpBackground());
+    this.whenFree((free) => this.pumpBackground(free));
   }
 
-  pumpBackground() {
-    if (this.stopped || this.underWay.size >= Fetcher.atOnce) return;
-    const file = this.nextUrgent() ?? this.nextInBackground();
-    if (!file) return this.warm();
-    this.fetchInto(file);
-    this.whenFree(() => this.pumpBackground());
+  // A free moment begins as many as it has time for, but for the place kept for a file that the game asks for:
+  // begun one at each, a land's hundreds of small files came at some 20 a second, and a scene's balloon and
+  // animals were still on their way when the player walked in.
+  pumpBackground(free) {
+    do {
+      if (this.stopped || this.underWay.size >= Fetcher.atOnce - 1) return;
+      const file = this.nextUrgent() ?? this.nextInBackground();
+      if (!file) return this.warm();
+      this.fetchInto(file);
+    } while (free && !free.didTimeout && free.timeRemaining() > Fetcher.leastFreeMs);
+    this.whenFree((later) => this.pumpBackground(later));
   }
 
-  // Once the page has a free moment, or after a while if it never has one. One call waits at a time.
+  // Once the page has a free moment, or after a while if it never has one, with how long the moment lasts
+  // where the browser says. One call waits at a time.
   whenFree(work) {
     if (this.stopped || this.waitsForFreeMoment) return;
     this.waitsForFreeMoment = true;
-    const run = () => {
+    const run = (free) => {
       this.waitsForFreeMoment = false;
-      work();
+      work(free);
     };
     // A browser that cannot say when the page is free (Safari) has the next turn of its tasks.
     if (typeof requestIdleCallback === "function") requestIdleCallback(run, { timeout: Fetcher.longestWaitMs });

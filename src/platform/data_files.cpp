@@ -9,6 +9,6 @@ std::optional<std::uintmax_t> DataFiles::size(const std::filesystem::path& file)
   return size;
 }
 
-bool DataFiles::here(const std::filesystem::path&) const { return true; }
+bool DataFiles::here(const std::filesystem::path&, Wanted) const { return true; }
 
 }  // namespace zv

@@ -19,8 +19,11 @@ class DataFiles {
 
   // The size that the file was baked to, known without waiting for it; nothing if there is no such file.
   virtual std::optional<std::uintmax_t> size(const std::filesystem::path& file) const;
+  // Whether a file is asked after for what is shown now, or for what may be shown next, such as the next
+  // scene's: a host that brings files by land tells from the first which land the player is in.
+  enum class Wanted { Now, Next };
   // Whether the file can be opened now. Asking after one that is not here starts bringing it.
-  virtual bool here(const std::filesystem::path& file) const;
+  virtual bool here(const std::filesystem::path& file, Wanted wanted) const;
 
  private:
   std::filesystem::path folder_;

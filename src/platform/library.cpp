@@ -147,7 +147,9 @@ fs::path Library::imageFile(const Picture& picture) const {
   return contents_->folder / artfiles::image(picture.id);
 }
 
-bool Library::hasArrived(const Picture& picture) const { return contents_->data->here(imageFile(picture)); }
+bool Library::hasArrived(const Picture& picture, DataFiles::Wanted wanted) const {
+  return contents_->data->here(imageFile(picture), wanted);
+}
 
 fs::path Library::fontFile(Font font) const { return contents_->folder / artfiles::font(font); }
 

@@ -34,7 +34,7 @@ class Library {
 
   std::filesystem::path imageFile(const Picture& picture) const;
   // Whether the picture's image can be decoded now. Asking after one that is not here starts bringing it.
-  bool hasArrived(const Picture& picture) const;
+  bool hasArrived(const Picture& picture, DataFiles::Wanted wanted = DataFiles::Wanted::Now) const;
   std::filesystem::path fontFile(Font font) const;
 
  private:

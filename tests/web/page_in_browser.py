@@ -226,6 +226,25 @@ GIVE_FREE_MOMENTS = """new Promise((done) => {
 })"""
 
 
+# One of the held free moments given, and how many files are then on their way.
+ONE_FREE_MOMENT = """(() => {
+  const moment = {didTimeout: false, timeRemaining: () => 10};
+  window.zelvaneHeldFreeMoments.splice(0).forEach((callback) => callback(moment));
+  return Module.fetcher.underWay.size;
+})()"""
+# The largest file of another land asked for as the next scene's: the land in play before and after, and whether
+# the other land is to be fetched after it.
+NEXT_SCENES_FILE = """(() => {
+  const fetcher = Module.fetcher, inPlay = fetcher.groupInPlay;
+  const lands = (entry) => entry.groups.filter((group) => !Fetcher.everywhere.includes(group) && group !== "start");
+  const [file, entry] = [...fetcher.entries].filter(([name, entry]) => lands(entry).length > 0 &&
+    !lands(entry).includes(inPlay) && !fetcher.present.has(name)).reduce((a, b) => (b[1].size > a[1].size ? b : a));
+  fetcher.want(file, true);
+  const rest = [...fetcher.entries].find(([name, other]) => name !== file && other.groups.includes(lands(entry)[0]));
+  return [inPlay, fetcher.groupInPlay, fetcher.background.includes(rest[0])];
+})()"""
+
+
 def check_fetching_ahead(browser, url, references):
     """With no moment free, the page fetches what the game asks for and nothing ahead; given free moments, it
     fetches the rest of the land."""
@@ -240,6 +259,15 @@ def check_fetching_ahead(browser, url, references):
     print(f"  {(held - before) / 1e6:.1f} MB fetched in 2 s with no moment free, {ahead} files to fetch ahead")
     if held != before or ahead == 0:
         raise Failed("the page fetched ahead with no moment free, or had nothing to fetch ahead")
+    page.wait_until("Module.fetcher.underWay.size === 0", what="the files that the game asked for")
+    begun = page.evaluate(ONE_FREE_MOMENT)
+    print(f"  one free moment began {begun} files")
+    if not 1 < begun < page.evaluate("Fetcher.atOnce"):
+        raise Failed("a free moment did not begin several files, with a place kept for what the game asks for")
+    in_play, then_in_play, beside = page.evaluate(NEXT_SCENES_FILE)
+    print(f"  a file of the next scene's, in another land: {in_play} in play before it, {then_in_play} after")
+    if then_in_play != in_play or not beside:
+        raise Failed("a file of the next scene's took the land in play, or its land was not to be fetched after it")
     page.evaluate(GIVE_FREE_MOMENTS % 2000)
     given = page.evaluate(fetched)
     print(f"  {(given - held) / 1e6:.1f} MB in 2 s with free moments")

@@ -13,7 +13,7 @@ void fill(void* queue, Uint8* bytes, int size) {
 
 Speaker::Speaker(std::shared_ptr<const DataFiles> data, std::uint16_t samplesPerRequest, int largestPull)
     : mixer_([data = std::move(data)](const Sound& sound) {
-        return data->here(sound.file) ? openMp3(sound) : nullptr;
+        return data->here(sound.file, DataFiles::Wanted::Now) ? openMp3(sound) : nullptr;
       }),
       queue_(largestPull) {
   // On a phone: obey the silent switch, and leave the player's own music playing.

@@ -319,7 +319,7 @@ void TextureCache::foresee(const std::vector<PictureImage>& pictures, std::size_
     const PictureImage& picture = pictures[place];
     if (preparing_.size() >= aheadAtOnce) return;
     if (entries_.contains(picture) || preparing_.contains(picture) ||
-        !library_.hasArrived(*picture.picture)) {
+        !library_.hasArrived(*picture.picture, DataFiles::Wanted::Next)) {
       continue;
     }
     if (!roomForeseen(bytesOf(picture.size), place, place < coming)) return;

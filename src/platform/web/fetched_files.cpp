@@ -15,7 +15,7 @@ namespace {
 // The page's fetcher brings the file in its own time, and at once if it is already under way; it tries again
 // after a failure while the file is still asked for. A call while the file is here only tells the fetcher
 // that it is still in use.
-EM_JS(void, askForFile, (const char* file), { Module.fetcher.want(UTF8ToString(file)); });
+EM_JS(void, askForFile, (const char* file, bool next), { Module.fetcher.want(UTF8ToString(file), next); });
 
 std::string contentsOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -44,9 +44,9 @@ std::optional<std::uintmax_t> FetchedFiles::size(const std::filesystem::path& fi
   return found->second;
 }
 
-bool FetchedFiles::here(const std::filesystem::path& file) const {
+bool FetchedFiles::here(const std::filesystem::path& file, Wanted wanted) const {
   const std::string name = nameOf(file);
-  askForFile(name.c_str());
+  askForFile(name.c_str(), wanted == Wanted::Next);
   std::error_code absent;
   return std::filesystem::exists(file, absent);
 }

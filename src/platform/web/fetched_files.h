@@ -17,7 +17,7 @@ class FetchedFiles : public DataFiles {
   explicit FetchedFiles(std::filesystem::path folder);
 
   std::optional<std::uintmax_t> size(const std::filesystem::path& file) const override;
-  bool here(const std::filesystem::path& file) const override;
+  bool here(const std::filesystem::path& file, Wanted wanted) const override;
 
  private:
   std::string nameOf(const std::filesystem::path& file) const;

@@ -186,7 +186,7 @@ void Speaker::readFilesOf(const std::vector<Playhead>& heads, Files& files) {
     const auto known = has(files_);
     if (known != files_.end()) {
       files.push_back(*known);
-    } else if (data_->here(head.sound->file)) {
+    } else if (data_->here(head.sound->file, DataFiles::Wanted::Now)) {
       files.emplace_back(head.sound, readBytes(head.sound->file));
     }
   }

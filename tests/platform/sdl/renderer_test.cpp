@@ -406,17 +406,17 @@ TEST_F(RendererTest, APictureDecodedAheadStaysWhenTheFrameThatShowsItMakesRoom) 
 }
 
 // Files that a host brings later: an image is not here until it is let in, and each one asked after is
-// noted.
+// noted, by whether it is for what is shown now or for what may be shown next.
 class LateImages : public DataFiles {
  public:
   using DataFiles::DataFiles;
 
-  bool here(const fs::path& file) const override {
-    asked.insert(file.filename());
+  bool here(const fs::path& file, Wanted wanted) const override {
+    (wanted == Wanted::Now ? asked : askedForNext).insert(file.filename());
     return arrived.contains(file.filename());
   }
 
-  mutable std::set<fs::path> asked;
+  mutable std::set<fs::path> asked, askedForNext;
   std::set<fs::path> arrived;
 };
 
@@ -444,6 +444,21 @@ TEST_F(RendererTest, APictureThatHasNotArrivedHoldsTheFrameAndThenItIsDrawnAsAny
   files->arrived = files->asked;
   EXPECT_TRUE(waiting.renderer().draw(display.stage));
   EXPECT_EQ(seen(waiting), drawnAtOnce);
+}
+
+// A host that brings its files by land tells the land in play by what is drawn: what is foreseen may lie in
+// the next land.
+TEST_F(RendererTest, PicturesForeseenAreAskedForAsTheNextScenesAndThoseDrawnAsShownNow) {
+  const fs::path paper = library.imageFile(*add("paper").frame().picture).filename();
+  const fs::path disc = library.imageFile(*library.symbol(ArtName{"disc"}).frames.front().picture).filename();
+  const auto files = std::make_shared<LateImages>(folder.path() / "data");
+  const Library late(files);
+  Camera waiting(late, playAreaAt(1));
+  files->arrived = {paper};
+  EXPECT_TRUE(waiting.renderer().draw(display.stage));
+  waiting.renderer().foresee({ArtName{"disc"}});
+  EXPECT_EQ(files->asked, std::set{paper});
+  EXPECT_EQ(files->askedForNext, std::set{disc});
 }
 
 TEST_F(RendererTest, ADamagedPictureIsAnErrorThatNamesItsFile) {
