@@ -219,14 +219,17 @@ class Fetcher {
 
   // A free moment begins as many as it has time for, but for the place kept for a file that the game asks for:
   // begun one at each, a land's hundreds of small files came at some 20 a second, and a scene's balloon and
-  // animals were still on their way when the player walked in.
+  // animals were still on their way when the player walked in. A page that is not kept to itself plays the
+  // game without threads, whose sound is fed from the page's own thread between its refreshes: there each
+  // free moment begins one, so that fetching ahead takes no more of that thread than it always has.
   pumpBackground(free) {
+    const severalAtOnce = self.crossOriginIsolated === true;
     do {
       if (this.stopped || this.underWay.size >= Fetcher.atOnce - 1) return;
       const file = this.nextUrgent() ?? this.nextInBackground();
       if (!file) return this.warm();
       this.fetchInto(file);
-    } while (free && !free.didTimeout && free.timeRemaining() > Fetcher.leastFreeMs);
+    } while (severalAtOnce && free && !free.didTimeout && free.timeRemaining() > Fetcher.leastFreeMs);
     this.whenFree((later) => this.pumpBackground(later));
   }
 
