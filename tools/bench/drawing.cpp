@@ -153,18 +153,23 @@ sdl::Surface screenSizedPicture(const std::function<std::uint32_t(int x, int y)>
   return picture;
 }
 
+// The picture at `opacity` laid by the game, blended by SDL, and copied opaque, into the bench's figures.
+void timeEachWay(benchmark::State& state, const sdl::Surface& picture, Uint8 opacity) {
+  Laying laying(picture);
+  for (auto _ : state) {
+    state.counters["laid_ms"] = laying.laid(opacity);
+    state.counters["sdl_blend_ms"] = laying.bySdl(SDL_BLENDMODE_BLEND, opacity);
+    state.counters["opaque_ms"] = laying.bySdl(SDL_BLENDMODE_NONE, SDL_ALPHA_OPAQUE);
+  }
+}
+
 // A see-through picture over the whole screen made fainter, as a screen's static of scan lines over mostly
 // clear pixels, laid by the game beside SDL's blend of it and an opaque copy of the same size: the laying
 // should cost about what the shade does.
 void faintPicture(benchmark::State& state) {
   const sdl::Surface lines = screenSizedPicture([](int, int y) { return y % 16 < 3 ? 0x38ffffffu : 0u; });
-  Laying laying(lines);
   constexpr Uint8 faintness = 89;
-  for (auto _ : state) {
-    state.counters["laid_ms"] = laying.laid(faintness);
-    state.counters["sdl_blend_ms"] = laying.bySdl(SDL_BLENDMODE_BLEND, faintness);
-    state.counters["opaque_ms"] = laying.bySdl(SDL_BLENDMODE_NONE, SDL_ALPHA_OPAQUE);
-  }
+  timeEachWay(state, lines, faintness);
   state.SetLabel("aim: laid about as quick as a shade of the screen");
 }
 BENCHMARK(faintPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -178,12 +183,7 @@ void wallPicture(benchmark::State& state) {
     const std::uint32_t alpha = std::clamp(below * 32, 0, SDL_ALPHA_OPAQUE);
     return alpha << 24 | static_cast<std::uint32_t>(x * 7 + y) % 0x1000000;
   });
-  Laying laying(wall);
-  for (auto _ : state) {
-    state.counters["laid_ms"] = laying.laid(SDL_ALPHA_OPAQUE);
-    state.counters["sdl_blend_ms"] = laying.bySdl(SDL_BLENDMODE_BLEND, SDL_ALPHA_OPAQUE);
-    state.counters["opaque_ms"] = laying.bySdl(SDL_BLENDMODE_NONE, SDL_ALPHA_OPAQUE);
-  }
+  timeEachWay(state, wall, SDL_ALPHA_OPAQUE);
   state.SetLabel("aim: laid about as quick as an opaque copy");
 }
 BENCHMARK(wallPicture)->Iterations(1)->Unit(benchmark::kMillisecond);
